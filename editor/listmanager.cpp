@@ -200,6 +200,7 @@ bool CListManagerModel::ChooseList(const QString& name)
 
 bool CListManagerModel::CreateList(const QString& name)
 {
+    m_notWritten = false;
     const NameCheck check = CheckName(name);
     if (check != NameCheck::Accepted) {
         ShowMessage(NameRefusal(check));
@@ -215,10 +216,12 @@ bool CListManagerModel::CreateList(const QString& name)
         FillLists();
         return false;
     case SharedFileStep::Status::Busy:
+        m_notWritten = true;
         ShowMessage(made.error);
         return false;
     case SharedFileStep::Status::Gone:
     case SharedFileStep::Status::Failed:
+        m_notWritten = true;
         ShowMessage(
             ListMessageWithReason(QStringLiteral("Не удалось создать файл \"%1\".").arg(ShownPath(path)), made.error));
         return false;
@@ -238,6 +241,7 @@ bool CListManagerModel::CreateList(const QString& name)
                                                               : CSharedShellFile::Step::Skip;
             });
         if (result == CSharedShellFile::Result::Failed) { // reported
+            m_notWritten = true;
             // The empty file made here goes; a file that holds anything stays.
             RemoveSharedFile(path, true);
             m_shell = CShell();
@@ -268,6 +272,7 @@ bool CListManagerModel::CreateList(const QString& name)
 
 bool CListManagerModel::RenameList(const QString& newName)
 {
+    m_notWritten = false;
     auto it = std::find_if(m_entries.begin(), m_entries.end(),
                            [&](const Entry& entry) { return entry.name == m_chosen; });
     if (m_chosen.isEmpty() || it == m_entries.end())
@@ -292,10 +297,12 @@ bool CListManagerModel::RenameList(const QString& newName)
         ShowMessage(NameRefusal(NameCheck::Taken));
         return false;
     case SharedFileStep::Status::Busy:
+        m_notWritten = true;
         ShowMessage(renamed.error);
         return false;
     case SharedFileStep::Status::Gone:
     case SharedFileStep::Status::Failed:
+        m_notWritten = renamed.status == SharedFileStep::Status::Failed;
         ShowMessage(ListMessageWithReason(QStringLiteral("Не удалось переименовать файл \"%1\" в \"%2\".")
                                               .arg(ShownPath(oldPath), ShownPath(newPath)),
                                           renamed.status == SharedFileStep::Status::Gone
@@ -365,9 +372,10 @@ CSharedShellFile::Result CListManagerModel::Apply(const std::function<bool(CShel
 {
     if (otherChanges)
         *otherChanges = false;
+    m_notWritten = true;
     if (!CanChangeElements() || ChosenPath().isEmpty())
         return CSharedShellFile::Result::Failed;
-    return m_file.Update(m_shell, false, [&](CSharedShellFile::Again again, CShell& present, CShell&) {
+    const CSharedShellFile::Result result = m_file.Update(m_shell, false, [&](CSharedShellFile::Again again, CShell& present, CShell&) {
         switch (again) {
         case CSharedShellFile::Again::Same:
         case CSharedShellFile::Again::Missing: // nothing to take in (the write reports the missing file)
@@ -383,10 +391,13 @@ CSharedShellFile::Result CListManagerModel::Apply(const std::function<bool(CShel
         }
         return change(m_shell) ? CSharedShellFile::Step::Write : CSharedShellFile::Step::Skip;
     });
+    m_notWritten = result == CSharedShellFile::Result::Failed;
+    return result;
 }
 
 bool CListManagerModel::AddElement(const QString& text)
 {
+    m_notWritten = false;
     if (!CanChangeElements() || !FragmentTextAccepted(text))
         return false;
     bool added = false;
@@ -404,6 +415,7 @@ bool CListManagerModel::AddElement(const QString& text)
 
 int CListManagerModel::ChangeElement(const QString& oldText, const QString& newText)
 {
+    m_notWritten = false;
     if (!CanChangeElements() || !FragmentTextAccepted(newText))
         return 0;
     bool otherChanges = false;
@@ -440,6 +452,7 @@ int CListManagerModel::ChangeElement(const QString& oldText, const QString& newT
 
 bool CListManagerModel::DeleteElement(const QString& text)
 {
+    m_notWritten = false;
     if (!CanChangeElements())
         return false;
     int at = -1;

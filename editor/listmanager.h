@@ -108,6 +108,10 @@ public:
     // Removes the first stored element equal to the text and writes the list.
     // False when none is equal, or when the write failed (reported; kept).
     bool DeleteElement(const QString& text);
+    // Whether the last change above, or of a list (CreateList, RenameList),
+    // was refused or failed to be written (reported; not a refused name): the
+    // dialog then keeps what the user typed.
+    bool LastChangeNotWritten() const { return m_notWritten; }
 
     const CShell& Shell() const { return m_shell; }
 
@@ -130,4 +134,5 @@ private:
     ListState m_state = ListState::None;
     CShell m_shell;
     CSharedShellFile m_file; // the chosen list's file, as last read or written
+    bool m_notWritten = false;
 };

@@ -186,12 +186,19 @@ void CListManager::OnSelChangeElements()
 
 void CListManager::OnNewList()
 {
-    CDlgSimple1 prompt(QStringLiteral(" Новый список"), QStringLiteral("Название нового списка"), QString(), this);
-    if (prompt.exec() != QDialog::Accepted)
-        return;
-    if (!m_model.CreateList(prompt.text))
-        return;
-    FillLists(prompt.text);
+    // A name the folder could not take (reported) comes back in the prompt.
+    QString name;
+    for (;;) {
+        CDlgSimple1 prompt(QStringLiteral(" Новый список"), QStringLiteral("Название нового списка"), name, this);
+        if (prompt.exec() != QDialog::Accepted)
+            return;
+        name = prompt.text;
+        if (m_model.CreateList(name))
+            break;
+        if (!m_model.LastChangeNotWritten())
+            return;
+    }
+    FillLists(name);
     FillElements(QString());
     EnableListButtons(true);
 }
@@ -201,11 +208,17 @@ void CListManager::OnRenameList()
     const QString old = SelectedList();
     if (old.isEmpty())
         return;
-    CDlgSimple1 prompt(QStringLiteral(" Переименовать список"), QStringLiteral("Название списка"), old, this);
-    if (prompt.exec() != QDialog::Accepted)
-        return;
-    if (!m_model.RenameList(prompt.text))
-        return;
+    QString name = old;
+    for (;;) {
+        CDlgSimple1 prompt(QStringLiteral(" Переименовать список"), QStringLiteral("Название списка"), name, this);
+        if (prompt.exec() != QDialog::Accepted)
+            return;
+        name = prompt.text;
+        if (m_model.RenameList(name))
+            break;
+        if (!m_model.LastChangeNotWritten())
+            return;
+    }
     // The elements stay as they are shown.
     FillLists(m_model.ChosenList());
 }
@@ -231,11 +244,20 @@ void CListManager::OnNewElement()
 {
     if (!m_model.CanChangeElements())
         return;
-    CFragment fragment(QString(), this);
-    if (fragment.exec() != QDialog::Accepted)
-        return;
-    // The list shows what the file holds now, other programs' changes too.
-    FillElements(m_model.AddElement(fragment.text) ? fragment.text : QString());
+    // A text the list could not take (reported: the file was not saved) comes
+    // back in the fragment dialog, to be saved again or given up by the user.
+    QString text;
+    for (;;) {
+        CFragment fragment(text, this);
+        if (fragment.exec() != QDialog::Accepted)
+            return;
+        text = fragment.text;
+        const bool added = m_model.AddElement(text);
+        // The list shows what the file holds now, other programs' changes too.
+        FillElements(added ? text : QString());
+        if (added || !m_model.LastChangeNotWritten())
+            return;
+    }
 }
 
 void CListManager::OnChangeElement()
@@ -243,10 +265,17 @@ void CListManager::OnChangeElement()
     const QString old = SelectedElement();
     if (old.isEmpty() || !m_model.CanChangeElements())
         return;
-    CFragment fragment(old, this);
-    if (fragment.exec() != QDialog::Accepted)
-        return;
-    FillElements(m_model.ChangeElement(old, fragment.text) > 0 ? fragment.text : old);
+    QString text = old;
+    for (;;) {
+        CFragment fragment(text, this);
+        if (fragment.exec() != QDialog::Accepted)
+            return;
+        text = fragment.text;
+        const bool changed = m_model.ChangeElement(old, text) > 0;
+        FillElements(changed ? text : old);
+        if (changed || !m_model.LastChangeNotWritten())
+            return;
+    }
 }
 
 void CListManager::OnDeleteElement()

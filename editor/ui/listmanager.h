@@ -1,8 +1,10 @@
 #pragma once
 // The fragment lists dialog: the lists of the fragments folder on the left,
 // the chosen list's elements on the right. Every change goes to the list's file
-// at once, so Cancel undoes nothing. OK returns the chosen list's name and the
-// chosen element's text (either may be empty).
+// at once, so Cancel undoes nothing. A text typed for an element or a list
+// name that the file or folder could not take (reported) comes back in its
+// dialog, to be saved again or given up. OK returns the chosen list's name and
+// the chosen element's text (either may be empty).
 #include <QDialog>
 
 #include "editor/listmanager.h"

@@ -4,14 +4,18 @@
 // what OK returns to its openers.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "common/printqstring.h"
 #include "common/testenv.h"
@@ -21,6 +25,7 @@
 #include "model/shell.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
+#include "platform/sharedfilelock.h"
 #include "questions/ui/dlgsimple1.h"
 
 namespace {
@@ -102,6 +107,28 @@ protected:
         edit->selectAll();
         TypeKeys(edit, typed);
         QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    // Opens, then answers each modal window that comes up over the dialog,
+    // one after another, by its turn (0, 1, ...); the number that came up.
+    static int AnswerInTurn(QWidget* dialog, const std::function<void()>& open,
+                            const std::function<void(QWidget*, int)>& act)
+    {
+        int shown = 0;
+        QPointer<QWidget> last;
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == dialog || (last && last->isVisible()))
+                return;
+            last = modal;
+            act(modal, shown++);
+        });
+        timer.start();
+        open();
+        timer.stop();
+        return shown;
     }
 
     QString folder;
@@ -404,4 +431,127 @@ TEST_F(ListManagerUiTest, OneLinePromptReturnsTheTypedText)
                   QTest::mouseClick(Control<QPushButton>(dialog, 2), Qt::LeftButton);
               });
     EXPECT_EQ(cancelled.text, U("abc"));
+}
+
+// A new or changed element the list file cannot take (its folder's lock file
+// refuses the write) is not dropped: after the message the fragment dialog
+// comes back with the typed text; once the file takes it again, OK saves it,
+// and a cancel there gives it up.
+TEST_F(ListManagerUiTest, ATextTheListCannotTakeComesBackInTheFragmentDialog)
+{
+    CListManager dialog{QString()};
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* elements = Control<QListWidget>(&dialog, 1163);
+    WithModal([&] { QTest::mouseClick(Control<QPushButton>(&dialog, 1005), Qt::LeftButton); },
+              [](QWidget* prompt) {
+                  AnswerPrompt(prompt, U(" Новый список"), U("Название нового списка"), QString(), U("оргформа"));
+              });
+    WithModal([&] { QTest::mouseClick(Control<QPushButton>(&dialog, 1023), Qt::LeftButton); },
+              [&](QWidget* fragment) { AnswerFragment(fragment, QString(), U("АО")); });
+    ASSERT_EQ(Stored(U("оргформа.lst")), QStringList{U("АО")});
+
+    // The lock file made unusable: every write of the folder is refused.
+    const QString lock = folder + QString::fromLatin1(CSharedFileLock::kLockFileName);
+    auto refuse = [&] {
+        QFile::remove(lock); // there once something was written
+        ASSERT_TRUE(QDir().mkdir(lock));
+    };
+    auto allow = [&] { ASSERT_TRUE(QDir().rmdir(lock)); };
+
+    const struct {
+        const char* name;
+        int button;                // 1023 new element, 1025 change the selected one
+        const char* shownFirst;    // what the fragment dialog shows first
+        const char* typed;
+        bool savedOnRetry;         // the write allowed, OK again; else a cancel
+        QStringList stored;        // afterwards
+    } cases[] = {
+        {"new, saved on retry", 1023, "", "ООО Анна", true, {U("АО"), U("ООО Анна")}},
+        {"new, given up", 1023, "", "ЗАО Вера", false, {U("АО"), U("ООО Анна")}},
+        {"change, saved on retry", 1025, "АО", "ПАО", true, {U("ПАО"), U("ООО Анна")}},
+        {"change, given up", 1025, "ПАО", "НКО", false, {U("ПАО"), U("ООО Анна")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.button == 1025)
+            ClickRow(elements, U(c.shownFirst));
+        refuse();
+        messages.Clear();
+        const int shown = AnswerInTurn(
+            &dialog, [&] { QTest::mouseClick(Control<QPushButton>(&dialog, c.button), Qt::LeftButton); },
+            [&](QWidget* modal, int turn) {
+                auto* edit = modal->findChild<QPlainTextEdit*>(QStringLiteral("id1250"));
+                ASSERT_NE(edit, nullptr);
+                if (turn == 0) {
+                    AnswerFragment(modal, U(c.shownFirst), U(c.typed));
+                    return;
+                }
+                // Back after the refusal, with the typed text.
+                EXPECT_EQ(edit->toPlainText(), U(c.typed));
+                EXPECT_EQ(messages.Texts().size(), 1);
+                if (!messages.Texts().isEmpty())
+                    EXPECT_TRUE(messages.Texts()[0].contains(U("не удалось сохранить")))
+                        << messages.Texts()[0].toStdString();
+                if (c.savedOnRetry) {
+                    allow();
+                    QTest::keyClick(edit, Qt::Key_Return);
+                } else {
+                    QTest::keyClick(edit, Qt::Key_Escape);
+                }
+            });
+        EXPECT_EQ(shown, 2);
+        if (!c.savedOnRetry)
+            allow();
+        EXPECT_EQ(Stored(U("оргформа.lst")), c.stored);
+        QStringList rows = c.stored;
+        CListManagerModel::SortForShow(rows);
+        EXPECT_EQ(Rows(elements), rows);
+    }
+}
+
+// A name for a new or renamed list that the folder cannot take (its lock
+// file refuses the write) comes back in the name prompt after the message;
+// once the folder takes it again, OK makes or renames the list.
+TEST_F(ListManagerUiTest, AListNameTheFolderCannotTakeComesBackInThePrompt)
+{
+    CListManager dialog{QString()};
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* lists = Control<QListWidget>(&dialog, 1164);
+    const QString lock = folder + QString::fromLatin1(CSharedFileLock::kLockFileName);
+    const struct {
+        int button; // 1005 new list, 1012 rename the chosen one
+        const char* caption;
+        const char* label;
+        const char* shownFirst;
+        const char* typed;
+        QStringList files; // afterwards
+    } cases[] = {
+        {1005, " Новый список", "Название нового списка", "", "оргформа", {U("оргформа.lst")}},
+        {1012, " Переименовать список", "Название списка", "оргформа", "формы", {U("формы.lst")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QFile::remove(lock);
+        ASSERT_TRUE(QDir().mkdir(lock));
+        messages.Clear();
+        const int shown = AnswerInTurn(
+            &dialog, [&] { QTest::mouseClick(Control<QPushButton>(&dialog, c.button), Qt::LeftButton); },
+            [&](QWidget* prompt, int turn) {
+                if (turn == 0) {
+                    AnswerPrompt(prompt, U(c.caption), U(c.label), U(c.shownFirst), U(c.typed));
+                    return;
+                }
+                EXPECT_EQ(messages.Texts().size(), 1);
+                EXPECT_TRUE(QDir().rmdir(lock));
+                auto* edit = Control<QLineEdit>(prompt, 1177);
+                EXPECT_EQ(edit->text(), U(c.typed));
+                QTest::keyClick(edit, Qt::Key_Return);
+            });
+        EXPECT_EQ(shown, 2);
+        EXPECT_EQ(Rows(lists), QStringList{U(c.typed)});
+        EXPECT_EQ(Selected(lists), U(c.typed));
+        EXPECT_EQ(Files(), c.files);
+    }
 }

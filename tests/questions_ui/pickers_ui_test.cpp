@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QCalendarWidget>
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
@@ -454,4 +456,46 @@ TEST_F(PickersUiTest, ListDialogAsksWhenTheChangedValueWasRenamedElsewhere)
         sorted.sort();
         EXPECT_EQ(shown, sorted);
     }
+}
+
+// A value the list file cannot take (its folder's lock file refuses the
+// write) is reported and stays in the dialog to be chosen: the field's text,
+// one added and one changed; the file keeps what it held.
+TEST_F(PickersUiTest, ListDialogKeepsWhatTheListFileCannotTake)
+{
+    CValueList seed;
+    ASSERT_EQ(seed.Open(QStringLiteral("оргформа")), CValueList::State::Created);
+    ASSERT_TRUE(seed.Append(QStringLiteral("АО")));
+    const QString lock = g_dataFolders.fragmentsFolder + QString::fromLatin1(".tervik.lock");
+    QFile::remove(lock);
+    ASSERT_TRUE(QDir().mkdir(lock));
+
+    CListData list(QStringLiteral("оргформа"), QStringLiteral("ИП"), QStringLiteral("Оргформа"));
+    auto typeInto = [](const QString& shown, const QString& typed) {
+        OnNextModal([shown, typed](QWidget* fragment) {
+            auto* edit = fragment->findChild<QPlainTextEdit*>(QStringLiteral("id1250"));
+            EXPECT_EQ(edit->toPlainText(), shown);
+            edit->setPlainText(typed);
+            fragment->findChild<QPushButton*>(QStringLiteral("id1"))->click();
+        });
+    };
+    typeInto(QString(), QStringLiteral("ООО Анна"));
+    list.OnAdd();
+    EXPECT_EQ(list.List()->currentItem()->text(), QStringLiteral("ООО Анна"));
+    list.List()->setCurrentItem(list.List()->findItems(QStringLiteral("АО"), Qt::MatchExactly).first());
+    typeInto(QStringLiteral("АО"), QStringLiteral("ПАО"));
+    list.OnChange();
+
+    QStringList rows;
+    for (int i = 0; i < list.List()->count(); ++i)
+        rows << list.List()->item(i)->text();
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("ИП"), QStringLiteral("ООО Анна"), QStringLiteral("ПАО")}));
+    EXPECT_EQ(list.List()->currentItem()->text(), QStringLiteral("ПАО"));
+    ASSERT_EQ(messages.Texts().size(), 3);
+    for (const QString& text : messages.Texts())
+        EXPECT_TRUE(text.contains(QStringLiteral("не удалось сохранить"))) << text.toStdString();
+    ASSERT_TRUE(QDir().rmdir(lock));
+    CValueList stored;
+    stored.Open(QStringLiteral("оргформа"));
+    EXPECT_EQ(stored.Values(), QStringList{QStringLiteral("АО")});
 }
