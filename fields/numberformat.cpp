@@ -213,6 +213,44 @@ QString SeparatorMarkup(QChar c)
     }
 }
 
+bool RoundToHundredths(QString& integer, QString& fraction, bool& negative)
+{
+    if (!(integer.isEmpty() || IsDigits(integer)) || !(fraction.isEmpty() || IsDigits(fraction)))
+        return false;
+    QString digits = (integer.isEmpty() ? QStringLiteral("0") : integer) + MakeTwoDigitFraction(fraction);
+    if (fraction.size() > 2 && fraction.at(2) >= QLatin1Char('5')) {
+        qsizetype i = digits.size() - 1;
+        while (i >= 0 && digits.at(i) == QLatin1Char('9'))
+            digits[i--] = QLatin1Char('0');
+        if (i < 0)
+            digits.prepend(QLatin1Char('1'));
+        else
+            digits[i] = QChar(digits.at(i).unicode() + 1);
+    }
+    integer = StripLeadingZeros(digits.left(digits.size() - 2));
+    fraction = digits.right(2);
+    if (integer.isEmpty() && IsZeros(fraction))
+        negative = false;
+    return true;
+}
+
+NumberParts RoundedAmount(NumberParts number)
+{
+    if (!number.valid || !number.readable)
+        return number;
+    const bool cut = number.fraction.size() > 2;
+    if (RoundToHundredths(number.integer, number.fraction, number.negative) && cut) {
+        // Figures that stand for words the words cannot state are the rounded ones too.
+        const QChar separator = number.token.contains(QLatin1Char(',')) || !number.token.contains(QLatin1Char('.'))
+                                    ? QLatin1Char(',')
+                                    : QLatin1Char('.');
+        number.token = (number.negative ? QStringLiteral("-") : QString())
+                       + (number.integer.isEmpty() ? QStringLiteral("0") : number.integer) + separator
+                       + number.fraction;
+    }
+    return number;
+}
+
 NumberParts ReadNumber(const QString& text)
 {
     NumberParts parts;
@@ -506,10 +544,11 @@ QString CParserNumbers::FormatAmount(QString text)
     if (token.isEmpty())
         return QString();
     QString integer = GetIntegerPart(token);
-    const QString fraction = GetFractionPart(token);
 
     // The sign stays in front of the digits; only the digits are grouped.
-    const bool negative = TakeSign(integer);
+    bool negative = TakeSign(integer);
+    QString fraction = GetFractionPart(token);
+    RoundToHundredths(integer, fraction, negative);
     if (integer.isEmpty())
         integer = QStringLiteral("0");
 

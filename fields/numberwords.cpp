@@ -258,7 +258,7 @@ QString CParserNumbers::IntegerToRussianWords(QString text)
 
 QString CParserNumbers::NumberToRussianWords(QString text, int mode)
 {
-    const NumberParts number = ReadNumber(text);
+    const NumberParts number = mode == 1 ? RoundedAmount(ReadNumber(text)) : ReadNumber(text);
     if (!number.valid)
         return QString();
     if (!number.readable)
@@ -384,7 +384,7 @@ QString CParserNumbers::SumToRussianWordsInCase(QString text, int fieldCase)
 {
     if (fieldCase < 2 || fieldCase > 7)
         return NumberToRussianWords(text, 1);
-    const NumberParts number = ReadNumber(text);
+    const NumberParts number = RoundedAmount(ReadNumber(text));
     if (!number.valid)
         return QString();
     if (!number.readable)

@@ -15,7 +15,9 @@
 //   grouped by blanks (also non-breaking blanks and "&nbsp;", as amounts are
 //   written) or by two or more points are read whole: ‹1 234 567,89› and
 //   ‹1.234.567,89› are both 1234567,89.
-// - Fractions are cut, never rounded.
+// - Fractions are cut, never rounded, except in an amount of money (the figures
+//   of FormatAmount and the sums in words), which is rounded to hundredths
+//   half away from zero (RoundToHundredths).
 // - A text that does not start with a number gives an empty result.
 // - A leading minus is a sign: figures keep it ("-1&nbsp;234,00") and words say
 //   it ("минус пять", "minus five").
@@ -150,8 +152,9 @@ public:
 
     // The amount with the user's thousands separator between groups of three
     // digits (none when the setting is 0; "<" is written "&nbsp;"), the user's
-    // decimal separator and exactly two fraction digits, cut, not rounded:
-    // ‹1234567,891› gives ‹1&nbsp;234&nbsp;567,89›. A minus sign is kept in
+    // decimal separator and exactly two fraction digits, rounded half away
+    // from zero: ‹1234567,891› gives ‹1&nbsp;234&nbsp;567,89›, ‹0,999›
+    // ‹1,00›; a rounded zero has no sign. A minus sign is kept in
     // front and never separated from the digits (‹-1234› gives
     // ‹-1&nbsp;234,00›); an empty integer part is written 0. Empty when the text
     // does not start with a number.
@@ -186,7 +189,8 @@ public:
     // A number text in words. Mode 0: the plain number with its fraction,
     // ‹одна целая пять десятых›, ‹две целых сто двадцать пять тысячных›; a
     // fraction of zeros is not said. Mode 1: a sum of money with the currency
-    // word forms of g_userSettings, the fraction cut to two digits: ‹двадцать
+    // word forms of g_userSettings, rounded to two fraction digits as
+    // FormatAmount rounds them: ‹двадцать
     // один рубль двадцать две копейки›, ‹пятьдесят копеек› for 0,50, ‹ноль
     // рублей› for 0. Any other mode: the integer part in words.
     static QString NumberToRussianWords(QString text, int mode);

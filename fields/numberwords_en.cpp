@@ -166,7 +166,7 @@ QString CParserNumbers::EnglishDecimalsToWords(QString digits)
 
 QString CParserNumbers::NumberToEnglishWords(QString text, int mode)
 {
-    const NumberParts number = ReadNumber(text);
+    const NumberParts number = mode == 1 ? RoundedAmount(ReadNumber(text)) : ReadNumber(text);
     if (!number.valid)
         return QString();
     if (mode == 2)

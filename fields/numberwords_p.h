@@ -57,6 +57,19 @@ struct NumberParts {
     QString fraction;      // digits only (may be empty)
 };
 
+// An amount of money is written in whole hundredths (kopecks, cents): the
+// digits after the second are rounded half away from zero (0,005 → 0,01,
+// -1,235 → -1,24), carrying into the whole part (0,999 → 1,00), so that the
+// figures and the words of an amount state one value. A zero that results has
+// no sign. `integer` and `fraction` are digits (either may be empty); the
+// fraction comes back as two digits. False, with nothing changed, when either
+// holds another character.
+bool RoundToHundredths(QString& integer, QString& fraction, bool& negative);
+
+// The number read as an amount: its parts, and its token when the words fall
+// back to figures, rounded to hundredths as above.
+NumberParts RoundedAmount(NumberParts number);
+
 // Splits the number at the start of the text into sign, integer and fraction
 // digits. "$" and blanks are dropped from both parts. `readable` is false when
 // either part holds a character other than a digit after the sign is taken.

@@ -255,6 +255,77 @@ TEST_F(EvaluateTest, GroupedAmountsWithAWordAreReadWhole)
     });
 }
 
+// An answer may hold more fraction digits than kopecks (one answer feeds a
+// rate of 7,125 % and an amount alike). Every amount format rounds it to
+// kopecks half away from zero, the figures and the words from the same
+// rounded value, and a rounded zero has no sign; the number formats keep the
+// digits as typed.
+TEST_F(EvaluateTest, AmountsAreRoundedToKopecksInFiguresAndWords)
+{
+    struct Row {
+        const char* value;
+        const char* figures;
+        const char* words;
+        const char* genitive;
+    };
+    const Row rows[] = {
+        {"0,001", "0,00", "ноль рублей", "ноля рублей"},
+        {"0,004", "0,00", "ноль рублей", "ноля рублей"},
+        {"0,005", "0,01", "одна копейка", "одной копейки"},
+        {"1,234", "1,23", "один рубль двадцать три копейки", "одного рубля двадцати трех копеек"},
+        {"1,235", "1,24", "один рубль двадцать четыре копейки", "одного рубля двадцати четырех копеек"},
+        {"1.234", "1,23", "один рубль двадцать три копейки", "одного рубля двадцати трех копеек"},
+        {"0,999", "1,00", "один рубль", "одного рубля"},
+        {"19,995", "20,00", "двадцать рублей", "двадцати рублей"},
+        {"999999999999,995", "1&nbsp;000&nbsp;000&nbsp;000&nbsp;000,00", "один триллион рублей",
+         nullptr},
+        {"-1,235", "-1,24", "минус один рубль двадцать четыре копейки",
+         "минус одного рубля двадцати четырех копеек"},
+        {"-0,001", "0,00", "ноль рублей", "ноля рублей"},
+        {"-0,005", "-0,01", "минус одна копейка", "минус одной копейки"},
+        {"1,2", "1,20", "один рубль двадцать копеек", "одного рубля двадцати копеек"},
+    };
+    for (const Row& r : rows) {
+        const QString figures = QString::fromUtf8(r.figures);
+        Check({
+            {r.value, "ФОРМАТ:значение", figures},
+            {r.value, "FORMAT:значение", figures},
+            {r.value, "ВАЛЮТА:значение", figures + QStringLiteral("&nbsp;руб.")},
+            {r.value, "DOLLARS:значение", figures + QStringLiteral("&nbsp;руб.")},
+            {r.value, "ВАЛЮТАПРОПИСЬЮ:значение", QString::fromUtf8(r.words)},
+        });
+        if (r.genitive)
+            Check({{r.value, "Р:ВАЛЮТАПРОПИСЬЮ:значение", QString::fromUtf8(r.genitive)}});
+    }
+    // The currency placed before the figures, and the English sum in words.
+    g_userSettings.currencyPlacement = 0;
+    g_userSettings.currencyName = QStringLiteral("$");
+    g_userSettings.unitForm1 = QStringLiteral("dollar");
+    g_userSettings.unitForm5 = QStringLiteral("dollars");
+    g_userSettings.subunitForm1 = QStringLiteral("cent");
+    g_userSettings.subunitForm5 = QStringLiteral("cents");
+    Check({
+        {"0,999", "CURRENCY:значение", "$1,00"},
+        {"1,235", "CURRENCY:значение", "$1,24"},
+        {"0,999", "CURRENCYINWORDS:значение", "one dollar"},
+        {"0,005", "CURRENCYINWORDS:значение", "one cent"},
+        {"1,235", "CURRENCYINWORDS:значение", "one dollar and twenty-four cents"},
+        {"-0,001", "CURRENCYINWORDS:значение", "zero dollars"},
+    });
+}
+
+TEST_F(EvaluateTest, NumberFormatsKeepTheFractionAsTyped)
+{
+    Check({
+        {"7,125", "ПРОПИСЬЮ:значение", "семь целых сто двадцать пять тысячных"},
+        {"7,125", "ДРОБЬ:значение", "125"},
+        {"7,125", "ЦЕЛОЕ:значение", "7"},
+        {"0,999", "ЦЕЛОЕ:значение", "0"},
+        {"0,999", "ДРОБЬ:значение", "999"},
+        {"7,125", "значение", "7,125"},
+    });
+}
+
 TEST_F(EvaluateTest, EnglishSumsInWordsUseTheCurrencyForms)
 {
     g_userSettings.unitForm1 = QStringLiteral("dollar");

@@ -84,11 +84,13 @@ struct AmountCase {
 TEST_F(NumberFormatTest, AmountWithSeparators)
 {
     const std::vector<AmountCase> cases = {
-        // '<' is a non-breaking blank; the fraction is cut, never rounded.
+        // '<' is a non-breaking blank; the fraction is rounded to kopecks, half
+        // away from zero, carrying into the whole part.
         {u'<', u',', "1234567,891", "1&nbsp;234&nbsp;567,89"},
         {u'<', u',', "5", "5,00"},
         {u'<', u',', "1234.5", "1&nbsp;234,50"},
-        {u'<', u',', "999,999", "999,99"},
+        {u'<', u',', "999,999", "1&nbsp;000,00"},
+        {u'<', u',', "999,994", "999,99"},
         {u'<', u',', "1000", "1&nbsp;000,00"},
         {u'<', u',', "100000", "100&nbsp;000,00"},
         {u'<', u',', "$300.5", "300,50"},

@@ -193,9 +193,10 @@ TEST_F(NumberWordsTest, RussianSumsWithRoubles)
         {"5,00", "пять рублей"},
         {"0,50", "пятьдесят копеек"},
         {"0", "ноль рублей"},
-        // Kopecks are cut to two digits, never rounded.
-        {"1,059", "один рубль пять копеек"},
-        {"2,999", "два рубля девяносто девять копеек"},
+        // Kopecks are rounded to two digits, half away from zero.
+        {"1,059", "один рубль шесть копеек"},
+        {"1,054", "один рубль пять копеек"},
+        {"2,999", "три рубля"},
         {"1 234 567,89", "один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь рублей "
                          "восемьдесят девять копеек"},
         {"1&nbsp;000,5", "одна тысяча рублей пятьдесят копеек"},
@@ -221,9 +222,10 @@ TEST_F(NumberWordsTest, RussianSumsWithFeminineKopecks)
         {"1,21", "один рубль двадцать одна копейка"},
         {"0,01", "одна копейка"},
         {"-0,02", "минус две копейки"},
-        // Kopecks are cut to two digits, never rounded.
-        {"1,015", "один рубль одна копейка"},
-        {"1,019", "один рубль одна копейка"},
+        // Kopecks are rounded to two digits, half away from zero.
+        {"1,014", "один рубль одна копейка"},
+        {"1,015", "один рубль две копейки"},
+        {"1,205", "один рубль двадцать одна копейка"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WordsStr(CParserNumbers::NumberToRussianWords(c.input, 1)), WordsStr(c.expected)) << c.input.toStdString();
@@ -477,7 +479,8 @@ TEST_F(NumberWordsTest, EnglishSums)
         {"1", "one dollar"},
         {"0", "zero dollars"},
         {"2.5", "two dollars and fifty cents"},
-        {"1.019", "one dollar and one cent"},
+        {"1.019", "one dollar and two cents"},
+        {"1.014", "one dollar and one cent"},
         {"-5", "minus five dollars"},
     };
     for (const auto& c : cases)
