@@ -812,7 +812,11 @@ TEST(WordFormsDeathTest, ProcessesStartingAtOnceLeaveOneWholeStamp)
     if (qint64(built.st_ctim.tv_sec) > QDateTime::currentSecsSinceEpoch() - 3)
         GTEST_SKIP() << "the installed file was written a moment ago and is not stamped yet";
     QDir dir(QStringLiteral(TERVIK_DATA_DIR "/../../tests/declension/stamp-at-once"));
-    dir.removeRecursively();
+    // A death test's process runs the test again up to its statement: only
+    // the test's own process starts the folder afresh, so the process after
+    // the eight finds their stamp.
+    if (GTEST_FLAG_GET(internal_run_death_test).empty())
+        dir.removeRecursively();
     ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
     const QString cache = dir.absolutePath();
     const QString stampPath = cache + QStringLiteral("/tervik/word-forms-checked");
