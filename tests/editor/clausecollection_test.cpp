@@ -697,6 +697,46 @@ QString ClauseTextIn(const CClauseCollection& collection, const QString& group, 
     return QStringLiteral("-");
 }
 
+// One merge of the clause collection: the other program's edit saved first,
+// then this side's edit saved over it (the question answered as given).
+using MergeEdit = std::function<void(CClauseCollection&)>;
+struct MergeText {
+    const char* group;
+    const char* clause;
+    const char* text; // "-": not there
+};
+struct MergeCase {
+    const char* name;
+    MergeEdit other;
+    MergeEdit own;
+    std::optional<MsgReply> reply; // the question asked, and its answer
+    QString question;
+    const char* collection; // the file afterwards
+    std::vector<MergeText> texts;
+};
+
+// Runs the case on the sample and checks the question, the file read back and
+// the texts named; `reread` is the file as read back.
+void RunMerge(const MergeCase& c, Fixture& own, CClauseCollection& reread)
+{
+    MessageRecorder messages;
+    CClauseCollection other;
+    ASSERT_EQ(other.Load(own.path), CClauseCollection::LoadState::Loaded);
+    c.other(other);
+    ASSERT_TRUE(other.Save());
+    c.own(own.collection);
+    if (c.reply)
+        messages.QueueReply(*c.reply);
+    ASSERT_TRUE(own.collection.Save());
+    EXPECT_EQ(messages.Texts(), c.question.isEmpty() ? QStringList() : QStringList{c.question});
+    ASSERT_EQ(reread.Load(own.path), CClauseCollection::LoadState::Loaded);
+    EXPECT_EQ(Describe(reread), QString::fromUtf8(c.collection));
+    for (const MergeText& t : c.texts)
+        EXPECT_EQ(ClauseTextIn(reread, QString::fromUtf8(t.group), QString::fromUtf8(t.clause)),
+                  QString::fromUtf8(t.text))
+            << t.group << "/" << t.clause;
+}
+
 // A clause is the one it was by what it holds, not by a name it shares with
 // one in a new group; a move by the other program is a move. Each case keeps
 // both sides' work, asking where both changed one thing; writing again
@@ -732,20 +772,7 @@ TEST(ClauseCollectionFile, MovesAndNewClausesUnderOldNamesKeepBothSidesWork)
     };
     const QString groupQuestion =
         QStringLiteral("Группа пунктов \"Особые\" была удалена другой программой, пока вы ее меняли. Сохранить ее?");
-    struct Text {
-        const char* group;
-        const char* clause;
-        const char* text; // "-": not there
-    };
-    const struct Case {
-        const char* name;
-        Edit other;
-        Edit own;
-        std::optional<MsgReply> reply; // the question asked, and its answer
-        QString question;
-        const char* collection; // the file afterwards
-        std::vector<Text> texts;
-    } cases[] = {
+    const MergeCase cases[] = {
         {"other replaces the group with a new one holding a clause of the old name, own changes that clause, kept",
          fineInNewGroup, text(1, 0, "5% от цены"), MsgReply::Yes, groupQuestion,
          "+Общие(Предмет,Цена,Срок); +Санкции(Штраф); Особые(Штраф); Пустая()",
@@ -787,26 +814,13 @@ TEST(ClauseCollectionFile, MovesAndNewClausesUnderOldNamesKeepBothSidesWork)
          std::nullopt, QString(), "+Общие(Предмет,Цена,Срок); +Особые(Пеня,Штраф); Пустая()",
          {{"Особые", "Пеня", "1% в день"}}},
     };
-    for (const Case& c : cases) {
+    for (const MergeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        MessageRecorder messages;
         Fixture own(QString::fromUtf8(kSample));
-        CClauseCollection other;
-        ASSERT_EQ(other.Load(own.path), CClauseCollection::LoadState::Loaded);
-        c.other(other);
-        ASSERT_TRUE(other.Save());
-        c.own(own.collection);
-        if (c.reply)
-            messages.QueueReply(*c.reply);
-        ASSERT_TRUE(own.collection.Save());
-        EXPECT_EQ(messages.Texts(), c.question.isEmpty() ? QStringList() : QStringList{c.question});
         CClauseCollection reread;
-        ASSERT_EQ(reread.Load(own.path), CClauseCollection::LoadState::Loaded);
-        EXPECT_EQ(Describe(reread), QString::fromUtf8(c.collection));
-        for (const Text& t : c.texts)
-            EXPECT_EQ(ClauseTextIn(reread, QString::fromUtf8(t.group), QString::fromUtf8(t.clause)),
-                      QString::fromUtf8(t.text))
-                << t.group << "/" << t.clause;
+        RunMerge(c, own, reread);
+        if (testing::Test::HasFatalFailure())
+            return;
         if (QString::fromUtf8(c.name).startsWith(QStringLiteral("both add a clause of one name"))) {
             QStringList penalties;
             for (int i = 0; i < reread.ClauseCount(1); ++i)
@@ -848,20 +862,7 @@ TEST(ClauseCollectionFile, BothSidesActingOnOneClauseOrGroupLoseNothingUnasked)
         "Группа пунктов \"%1\" была удалена другой программой, пока вы ее меняли. Сохранить ее?";
     const char* const groupChangedThere =
         "Группа пунктов \"%1\" была изменена другой программой, а вы ее удалили. Удалить ее?";
-    struct Text {
-        const char* group;
-        const char* clause;
-        const char* text; // "-": not there
-    };
-    const struct Case {
-        const char* name;
-        Edit other;
-        Edit own;
-        std::optional<MsgReply> reply;
-        QString question;
-        const char* collection;
-        std::vector<Text> texts;
-    } cases[] = {
+    const MergeCase cases[] = {
         {"both move one clause into one group", drop(Node::Clause(0, 2), Node::Group(1)),
          drop(Node::Clause(0, 2), Node::Group(1)), std::nullopt, QString(),
          "+Общие(Предмет,Цена); Особые(Срок,Штраф); Пустая()", {{"Особые", "Срок", "Текст Срок"}}},
@@ -897,26 +898,13 @@ TEST(ClauseCollectionFile, BothSidesActingOnOneClauseOrGroupLoseNothingUnasked)
          drop(Node::Clause(0, 2), Node::Group(0)), drop(Node::Clause(0, 0), Node::Clause(0, 2)), std::nullopt,
          QString(), "+Общие(Цена,Срок,Предмет); Особые(Штраф); Пустая()", {}},
     };
-    for (const Case& c : cases) {
+    for (const MergeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        MessageRecorder messages;
         Fixture own(QString::fromUtf8(kSample));
-        CClauseCollection other;
-        ASSERT_EQ(other.Load(own.path), CClauseCollection::LoadState::Loaded);
-        c.other(other);
-        ASSERT_TRUE(other.Save());
-        c.own(own.collection);
-        if (c.reply)
-            messages.QueueReply(*c.reply);
-        ASSERT_TRUE(own.collection.Save());
-        EXPECT_EQ(messages.Texts(), c.question.isEmpty() ? QStringList() : QStringList{c.question});
         CClauseCollection reread;
-        ASSERT_EQ(reread.Load(own.path), CClauseCollection::LoadState::Loaded);
-        EXPECT_EQ(Describe(reread), QString::fromUtf8(c.collection));
-        for (const Text& t : c.texts)
-            EXPECT_EQ(ClauseTextIn(reread, QString::fromUtf8(t.group), QString::fromUtf8(t.clause)),
-                      QString::fromUtf8(t.text))
-                << t.group << "/" << t.clause;
+        RunMerge(c, own, reread);
+        if (testing::Test::HasFatalFailure())
+            return;
         // Written again without another change, the file stays as it is.
         const QByteArray written = testenv::ReadFileBytes(own.path);
         ASSERT_TRUE(own.collection.Save());
