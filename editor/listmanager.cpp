@@ -221,6 +221,7 @@ bool CListManagerModel::CreateList(const QString& name)
         return false;
     case SharedFileStep::Status::Gone:
     case SharedFileStep::Status::Failed:
+    case SharedFileStep::Status::Refused:
         m_notWritten = true;
         ShowMessage(
             ListMessageWithReason(QStringLiteral("Не удалось создать файл \"%1\".").arg(ShownPath(path)), made.error));
@@ -302,6 +303,7 @@ bool CListManagerModel::RenameList(const QString& newName)
         return false;
     case SharedFileStep::Status::Gone:
     case SharedFileStep::Status::Failed:
+    case SharedFileStep::Status::Refused: // another name would not help: the list keeps its name
         m_notWritten = renamed.status == SharedFileStep::Status::Failed;
         ShowMessage(ListMessageWithReason(QStringLiteral("Не удалось переименовать файл \"%1\" в \"%2\".")
                                               .arg(ShownPath(oldPath), ShownPath(newPath)),

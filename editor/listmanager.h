@@ -83,10 +83,12 @@ public:
     // Gives the chosen list's file the new name, holding the locks of both
     // names; the list stays chosen with its elements. A refused name (also
     // one another program took meanwhile) or a failed rename is reported
-    // with the file and the reason (false).
+    // with the file and the reason (false); so is a list this user may not
+    // write (its rights and owner and whom to ask), which keeps its name.
     bool RenameList(const QString& newName);
     // Deletes the chosen list's file under its lock; no list is chosen
-    // afterwards. A failure is reported (false) and the list stays.
+    // afterwards. A failure is reported (false) and the list stays, as does
+    // a list this user may not write (its rights and owner and whom to ask).
     bool DeleteList();
 
     // The chosen list's elements: as stored, and sorted as shown.

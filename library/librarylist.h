@@ -59,7 +59,9 @@ QString NewLibraryFilePath(const QString& name);
 LibraryListOutcome CreateLibrary(const QString& name);
 // Deletes the ".ltr" file of library `name` (its folder and templates stay),
 // under its lock. A failure is reported as "Не удалось удалить библиотеку"
-// with the file and the reason.
+// with the file and the reason; a file this user may not write
+// (FileChangeRefusal, model/fileaccess.h) stays, the reason naming its
+// rights, its owner and whom to ask.
 LibraryListOutcome DeleteLibrary(const QString& name);
 // True when the two names are equal after upper-casing both and removing every
 // blank from both: such a rename is not carried out.
@@ -69,7 +71,8 @@ bool SameLibraryNameLoosely(const QString& oldName, const QString& newName);
 // replaced, and a name that another library of the list holds, wherever its
 // file lies and in any letter case, is refused ("Библиотека с таким
 // названием уже существует"); a failed move is reported as "Не удалось
-// переименовать библиотеку" with the file and the reason.
+// переименовать библиотеку" with the file and the reason, and so is a file
+// this user may not write, which keeps its name.
 LibraryListOutcome RenameLibrary(const QString& oldName, const QString& newName);
 // Makes `name` the current library and stores it in the settings under the
 // value of the current data source ("name_network_library" for the network

@@ -70,25 +70,22 @@ bool OpsCopyFileKeepingTarget(const QString& source, const QString& target)
     return in.IsRead() && WriteFileWhole(target, in.bytes);
 }
 
-// Why this user may not replace the file at `path` by another (its rights or
-// its ACL keep him from writing it, or its folder's sticky mark keeps him
-// from replacing it): the file's rights and owner, for the user. Empty when
-// he may, or when nothing is there.
-QString OpsReplaceRefusal(const QString& path)
-{
-    if (path.isEmpty() || !QFileInfo(path).exists())
-        return QString();
-    const QString refusal = WriteRefusal(path);
-    return refusal.isEmpty() ? StickyFolderRefusal(path) : refusal;
-}
-
-// Moves a file onto a path, replacing a file that is there; never one that
-// this user may not write (OpsReplaceRefusal).
+// Moves a file onto a path, replacing a file that is there; never a file
+// that this user may not write, neither the one moved nor the one replaced
+// (FileChangeRefusal): nothing changes then.
 bool OpsMoveReplacing(const QString& from, const QString& to)
 {
-    if (to.isEmpty() || !OpsReplaceRefusal(to).isEmpty())
+    if (from.isEmpty() || to.isEmpty() || !FileChangeRefusal(from).isEmpty() || !FileChangeRefusal(to).isEmpty())
         return false;
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// Why the file `from` may not be renamed, or the file `to` replaced by it
+// (FileChangeRefusal); empty when both may (an empty path: no such file).
+QString OpsRenameRefusal(const QString& from, const QString& to)
+{
+    const QString refusal = FileChangeRefusal(from);
+    return refusal.isEmpty() ? FileChangeRefusal(to) : refusal;
 }
 
 QString OpsQuoted(const QString& path) { return QLatin1Char('"') + ShownPath(path) + QLatin1Char('"'); }
@@ -359,6 +356,12 @@ bool LibraryOperations::InsertNewItem(int kind, const QString& folder, const QSt
             return false;
         }
         const bool replacing = CDataFolders::FileExists(path);
+        // A file this user may not write is never replaced by a new one:
+        // said with its rights and owner before anything is asked.
+        if (const QString refusal = replacing ? FileChangeRefusal(path) : QString(); !refusal.isEmpty()) {
+            m_prompts.Message(OpsCreateFailure(path) + QLatin1Char('\n') + refusal);
+            return false;
+        }
         if (replacing) {
             const QString question = kind == kOpsBinder
                 ? OpsReplaceBinderQuestion(name)
@@ -469,9 +472,10 @@ bool LibraryOperations::RenameTemplateFile(const QString& newName, const QString
     const QString newPath = g_dataFolders.GetTemplatePath(newName, folder, kOpsTemplate);
     const bool oldExists = CDataFolders::FileExists(oldPath);
     const bool replacing = oldExists && CDataFolders::FileExists(newPath) && !OpsSameFile(oldPath, newPath);
-    // A file this user may not write is never replaced by his: said with its
-    // rights and owner before anything is asked.
-    if (const QString refusal = replacing ? OpsReplaceRefusal(newPath) : QString(); !refusal.isEmpty()) {
+    // A file this user may not write keeps its name, and none is replaced
+    // by his: said with its rights and owner before anything is asked.
+    if (const QString refusal = OpsRenameRefusal(oldExists ? oldPath : QString(), replacing ? newPath : QString());
+        !refusal.isEmpty()) {
         m_prompts.Message(OpsRenameFailure(oldPath, newPath) + QLatin1Char('\n') + refusal);
         return false;
     }
@@ -499,9 +503,10 @@ bool LibraryOperations::RenameBinder(const QString& newName, const QString& fold
     const QString newPath = g_dataFolders.GetTemplatePath(newName, folder, kOpsBinder);
     const bool oldExists = CDataFolders::FileExists(oldPath);
     const bool replacing = oldExists && CDataFolders::FileExists(newPath) && !OpsSameFile(oldPath, newPath);
-    // A file this user may not write is never replaced by his: said with its
-    // rights and owner before anything is asked.
-    if (const QString refusal = replacing ? OpsReplaceRefusal(newPath) : QString(); !refusal.isEmpty()) {
+    // A file this user may not write keeps its name, and none is replaced
+    // by his: said with its rights and owner before anything is asked.
+    if (const QString refusal = OpsRenameRefusal(oldExists ? oldPath : QString(), replacing ? newPath : QString());
+        !refusal.isEmpty()) {
         m_prompts.Message(OpsRenameFailure(oldPath, newPath) + QLatin1Char('\n') + refusal);
         return false;
     }
@@ -571,13 +576,31 @@ void LibraryOperations::DeleteItemFiles(const QString& name, const QString& fold
 bool LibraryOperations::RemoveItemFiles(const QString& name, const QString& folder, int kind)
 {
     const QString path = g_dataFolders.GetTemplatePath(name, folder, kind);
-    if (CDataFolders::FileExists(path) && !QFile::remove(path)) {
+    if (!CDataFolders::FileExists(path)) {
+        // The file is gone already: its table goes with the item.
+        if (kind == kOpsBinder)
+            DeleteBinderTable(name);
+        return true;
+    }
+    // A file this user may not write stays, and so do its records.
+    if (RefusedRemoval(path))
+        return false;
+    if (!QFile::remove(path)) {
         m_prompts.Message(OpsDeleteFailure(path));
         return false;
     }
     // The file is gone: a table that stays is reported, the item goes all the same.
     if (kind == kOpsBinder)
         DeleteBinderTable(name);
+    return true;
+}
+
+bool LibraryOperations::RefusedRemoval(const QString& path)
+{
+    const QString refusal = FileChangeRefusal(path);
+    if (refusal.isEmpty())
+        return false;
+    m_prompts.Message(OpsDeleteFailure(path) + QLatin1Char('\n') + refusal);
     return true;
 }
 
@@ -604,8 +627,12 @@ void LibraryOperations::OnDelete()
     }
     if (choice != 2)
         return;
+    const QString path = g_dataFolders.GetTemplatePath(label, folder, kind);
+    // A file this user may not write stays, and so does its open document.
+    if (CDataFolders::FileExists(path) && RefusedRemoval(path))
+        return;
     // A document that stays open (its close was cancelled) keeps its file.
-    if (!OpsCloseReplacedDocument(g_dataFolders.GetTemplatePath(label, folder, kind)))
+    if (!OpsCloseReplacedDocument(path))
         return;
     if (!RemoveItemFiles(label, folder, kind))
         return;

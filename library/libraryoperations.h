@@ -82,8 +82,12 @@ private:
     // The renamed item takes its new label; an item of the same kind, label
     // and folder (its file was replaced) leaves the tree.
     void TakeRenamedLabel(LibraryTreeItem* item, const QString& newName);
-    // Deletes the item's file (and a binder's table); false when the file stays.
+    // Deletes the item's file (and a binder's table); false when the file
+    // stays (a file this user may not write stays, with its table).
     bool RemoveItemFiles(const QString& name, const QString& folder, int kind);
+    // Says why the file may not be removed (FileChangeRefusal,
+    // model/fileaccess.h) and gives true; false when it may.
+    bool RefusedRemoval(const QString& path);
     // The converter start of "Добавить"; false when the command ends.
     bool StartConverter(const QString& wordPath);
     // The message of a converter that is missing or does not start.

@@ -3,6 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/archive.h"
 #include "platform/notifier.h"
@@ -66,19 +71,68 @@ QString OpenFailureReason(const QString& path, const QString& systemReason)
 
 QString OwnerAndRights(const QString& path)
 {
-    const QFileInfo info(path);
-    const QFileDevice::Permissions p = info.permissions();
-    const struct {
-        QFileDevice::Permission flag;
-        char letter;
-    } bits[] = {{QFileDevice::ReadOwner, 'r'}, {QFileDevice::WriteOwner, 'w'}, {QFileDevice::ExeOwner, 'x'},
-                {QFileDevice::ReadGroup, 'r'}, {QFileDevice::WriteGroup, 'w'}, {QFileDevice::ExeGroup, 'x'},
-                {QFileDevice::ReadOther, 'r'}, {QFileDevice::WriteOther, 'w'}, {QFileDevice::ExeOther, 'x'}};
-    QString rights;
-    for (const auto& bit : bits)
-        rights += p.testFlag(bit.flag) ? QLatin1Char(bit.letter) : QLatin1Char('-');
+    const QString file = WrittenPathOf(path);
+    const QFileInfo info(file);
+    // The rights as a listing shows them ("-rw-rw-r--+ anna:office"): the
+    // nine letters, and the "+" of an ACL that adds to them.
+    const QString listed = FileRightsText(file);
+    const qsizetype blank = listed.indexOf(QLatin1Char(' '));
+    QString rights = blank > 1 ? listed.mid(1, blank - 1) : QStringLiteral("?");
+    if (rights.endsWith(QLatin1Char('+')))
+        rights += QStringLiteral(", к ним добавлен список доступа ACL, его показывает команда getfacl");
     const QString owner = info.owner().isEmpty() ? QString::number(info.ownerId()) : info.owner();
     return QStringLiteral("владелец %1, права %2").arg(owner, rights);
+}
+
+QString FileChangeRefusal(const QString& path)
+{
+    if (path.isEmpty())
+        return QString();
+    const QString refusal = WriteRefusal(path);
+    return refusal.isEmpty() ? StickyFolderRefusal(path) : refusal;
+}
+
+QString FolderChangeRefusal(const QString& folder)
+{
+    if (folder.isEmpty())
+        return QString();
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return QString();
+    // The system decides, with the ACL and this program's own user.
+    if (::faccessat(AT_FDCWD, name.constData(), W_OK | X_OK, AT_EACCESS) == 0)
+        return QString();
+    const int system = errno;
+    const QString shown = ShownPath(QDir::cleanPath(folder));
+    if (system == EROFS)
+        return QStringLiteral("папка \"%1\" лежит на диске, подключенном только для чтения (%2): попросите "
+                              "администратора подключить этот диск для записи")
+            .arg(shown, QString::fromLocal8Bit(std::strerror(system)));
+    const QString rights = FileRightsText(QDir::cleanPath(folder));
+    if (st.st_uid == ::geteuid())
+        return QStringLiteral("ваша папка \"%1\" (%2) не дает создавать, переименовывать и удалять в ней файлы и "
+                              "вам, ее владельцу: разрешите запись в нее (например, chmod u+w)")
+            .arg(shown, rights);
+    return QStringLiteral("у пользователя %1 нет права создавать, переименовывать и удалять файлы в папке \"%2\" "
+                          "(%3, %4). Попросите владельца папки (%5) или администратора дать вам право записи в эту "
+                          "папку")
+        .arg(UserName(::geteuid()), shown, rights, QString::fromLocal8Bit(std::strerror(system)), UserName(st.st_uid));
+}
+
+QString WithFolderRefusal(const QString& reason, const QString& path)
+{
+    // The words of NewVersionRefusal and of a write that could not make its
+    // new version (platform/wholefile.cpp).
+    if (!reason.contains(QStringLiteral("не удалось создать новую версию файла")))
+        return reason;
+    const QString refusal = FolderChangeRefusal(QFileInfo(WrittenPathOf(path)).absolutePath());
+    if (refusal.isEmpty() || reason.contains(refusal))
+        return reason;
+    QString told = reason;
+    while (told.endsWith(QLatin1Char('.')))
+        told.chop(1);
+    return told + QStringLiteral("; ") + refusal;
 }
 
 void ReportReadFailure(const QString& path)
@@ -103,6 +157,16 @@ QString ReasonAtPath(const QString& path)
     const QString noFile = NoPlainFileReason(info);
     if (!noFile.isEmpty())
         return noFile;
+    return WriteProtectionReason(path);
+}
+
+} // namespace
+
+QString WriteProtectionReason(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return QString();
     // The file's own rights refuse the change (its folder may allow it).
     // The file's rights and owner, and what to ask for.
     if (!(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable()) {
@@ -118,12 +182,10 @@ QString ReasonAtPath(const QString& path)
     return QString();
 }
 
-} // namespace
-
 QString WriteFailureReason(const QString& path)
 {
     const QString why = TakeWriteFailure(path);
-    return why.isEmpty() ? ReasonAtPath(path) : why;
+    return why.isEmpty() ? ReasonAtPath(path) : WithFolderRefusal(why, path);
 }
 
 void ReportWriteFailure(const QString& path)

@@ -20,14 +20,39 @@ void ReportOpenFailure(const QString& path, const QString& reason, const QString
 // (nothing, a folder, a device) or the system's own reason.
 QString OpenFailureReason(const QString& path, const QString& systemReason);
 // A file's owner and rights as a refusal names them: "владелец ivanov,
-// права rw-r--r--".
+// права rw-r--r--"; "права rw-rw-r--+" and what the "+" means when an ACL
+// adds to them (a link followed to its file).
 QString OwnerAndRights(const QString& path);
+// Why this user may not rename, move, remove or replace the file at `path`:
+// he may not write it, by its rights or its ACL (WriteRefusal,
+// platform/wholefile.h), or its folder's "sticky" mark keeps another
+// user's file from him (StickyFolderRefusal). The file's rights and owner
+// and whom to ask, for the user; empty when he may, or when nothing is
+// there. Every rename, move and removal of a data file asks this first and
+// changes nothing when it answers.
+QString FileChangeRefusal(const QString& path);
+// Why this user may not make, rename or remove files in the folder (its
+// rights or its ACL; a disk mounted read-only): the folder, its rights and
+// owner and whom to ask, for the user. Empty when he may, or when no folder
+// is there.
+QString FolderChangeRefusal(const QString& folder);
+// A write's reason (WriteFileWhole's, NewVersionRefusal's) that says no new
+// version of the file could be made in its folder, with the folder's rights
+// and owner and whom to ask when the folder's rights are why
+// (FolderChangeRefusal); any other reason as it is.
+QString WithFolderRefusal(const QString& reason, const QString& path);
 void ReportReadFailure(const QString& path);  // "Не удалось прочитать файл …" (it is there)
 void ReportDamagedFile(const QString& path);  // "Файл … повреждён и не может быть открыт."
 // "Не удалось сохранить файл …" with the reason: why the file's last write
 // failed through WriteFileWhole (platform/wholefile.h), as every writer's
 // does; else what stands at the path (nothing, a folder) when that is why.
 void ReportWriteFailure(const QString& path); // "Не удалось сохранить файл …"
+// Why the file's rights keep this user from changing it (WriteRefusal,
+// platform/wholefile.h), or keep everyone from it (its owner's write right
+// taken away, which the programs respect even for the administrator): its
+// rights and owner and whom to ask. Empty when neither, or no plain file is
+// there.
+QString WriteProtectionReason(const QString& path);
 // The reason ReportWriteFailure gives (taken: it is told once), for a
 // message of the caller's own.
 QString WriteFailureReason(const QString& path);

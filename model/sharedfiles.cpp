@@ -14,17 +14,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "model/fileaccess.h"
 #include "platform/sharedfilelock.h"
 #include "platform/wholefile.h"
 
 namespace {
 
-// The system's reason; a refusal of a sticky folder explained.
+// The system's reason; a refusal of a sticky folder, or of a folder this
+// user may not write, explained with its owner and whom to ask.
 QString StepReason(int error, const QString& path = QString())
 {
     const QString system = QString::fromLocal8Bit(std::strerror(error));
-    const QString sticky = error == EPERM && !path.isEmpty() ? StickyFolderRefusal(path) : QString();
-    return sticky.isEmpty() ? system : system + QStringLiteral(": ") + sticky;
+    QString why = error == EPERM && !path.isEmpty() ? StickyFolderRefusal(path) : QString();
+    if (why.isEmpty() && (error == EACCES || error == EPERM || error == EROFS) && !path.isEmpty())
+        why = FolderChangeRefusal(QFileInfo(path).absolutePath());
+    return why.isEmpty() ? system : system + QStringLiteral(": ") + why;
 }
 
 SharedFileStep MadeStep(SharedFileStep::Status status, const QString& error = QString())
@@ -57,7 +61,7 @@ SharedFileStep CreateSharedFile(const QString& path)
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0) {
         const int error = errno;
-        return error == EEXIST ? MadeStep(Status::Taken) : MadeStep(Status::Failed, StepReason(error));
+        return error == EEXIST ? MadeStep(Status::Taken) : MadeStep(Status::Failed, StepReason(error, path));
     }
     ShareLikeFolder(fd, QFileInfo(path).absolutePath());
     ::close(fd);
@@ -92,6 +96,9 @@ SharedFileStep RenameSharedFile(const QString& from, const QString& to)
         return MadeStep(Status::Gone);
     if (AnythingStandsAt(newName))
         return MadeStep(Status::Taken);
+    // A file this user may not write keeps its name.
+    if (const QString refusal = FileChangeRefusal(from); !refusal.isEmpty())
+        return MadeStep(Status::Refused, refusal);
     if (::renameat2(AT_FDCWD, oldName.constData(), AT_FDCWD, newName.constData(), RENAME_NOREPLACE) == 0)
         return MadeStep(Status::Done);
     int error = errno;
@@ -121,6 +128,9 @@ SharedFileStep RemoveSharedFile(const QString& path, bool onlyWhenEmpty)
         return MadeStep(Status::Gone);
     if (onlyWhenEmpty && (!S_ISREG(info.st_mode) || info.st_size != 0))
         return MadeStep(Status::Taken);
+    // A file this user may not write stays.
+    if (const QString refusal = FileChangeRefusal(path); !refusal.isEmpty())
+        return MadeStep(Status::Refused, refusal);
     if (::unlink(name.constData()) == 0)
         return MadeStep(Status::Done);
     const int error = errno;

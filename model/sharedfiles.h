@@ -43,7 +43,8 @@ inline constexpr WrittenFileKind kWrittenFiles[] = {
     {"list renamed or removed (the fragment lists' dialog)", "<fragments>/<list>.lst", true,
      "editor/listmanager.cpp: CListManagerModel::RenameList, CListManagerModel::DeleteList "
      "(RenameSharedFile, RemoveSharedFile)"},
-    {"shared file made, renamed or removed (under the lock of every name it touches)", "the shared files above", true,
+    {"shared file made, renamed or removed (under the lock of every name it touches; never a file this user may "
+     "not write: FileChangeRefusal, model/fileaccess.h)", "the shared files above", true,
      "model/sharedfiles.cpp: CreateSharedFile, RenameSharedFile, RemoveSharedFile"},
     {"clause collection («Пункты»)", "<database folder>/clauses.lst", true,
      "editor/clausecollection.cpp: CClauseCollection::Save (through CSharedShellFile::Update)"},
@@ -72,7 +73,8 @@ inline constexpr WrittenFileKind kWrittenFiles[] = {
     {"template, library or binder copied or restored in the organiser", "*.adf, *.ltr", false,
      "library/libraryoperations.cpp: OpsCopyFileKeepingTarget, LibraryOperations::InsertNewItem, "
      "LibraryOperations::RenameBinder, LibraryOperations::OnPaste"},
-    {"template or binder moved or removed in the organiser", "*.adf", false,
+    {"template or binder moved or removed in the organiser (never a file this user may not write: "
+     "FileChangeRefusal, model/fileaccess.h)", "*.adf", false,
      "library/libraryoperations.cpp: OpsMoveReplacing, LibraryOperations::RemoveItemFiles"},
     {"library renamed or removed in the list of libraries", "*.ltr", true,
      "library/librarylist.cpp: RenameLibrary, DeleteLibrary (RenameSharedFile, RemoveSharedFile)"},
@@ -132,10 +134,12 @@ struct SharedFileStep {
         Taken,  // something stands at the new name already: left alone
         Busy,   // another program held a lock after the wait
         Failed, // the system refused
+        Refused, // this user may not write the file (FileChangeRefusal,
+                 // model/fileaccess.h): it stays as it is
     };
     Status status = Status::Failed;
     // Busy: the lock's message, ready for the user; Failed: the system's
-    // reason.
+    // reason; Refused: the file's rights and owner and whom to ask.
     QString error;
     bool Done() const { return status == Status::Done; }
 };
@@ -148,8 +152,10 @@ SharedFileStep CreateSharedFile(const QString& path);
 // Gives the file `from` the name `to`, holding the locks of both names
 // (taken in the order of their lock file and byte, and a lock that both
 // names share once, so that two renames never wait on each other or on
-// themselves). A file at `to` is never replaced (Taken).
+// themselves). A file at `to` is never replaced (Taken). A file this user
+// may not write keeps its name (Refused).
 SharedFileStep RenameSharedFile(const QString& from, const QString& to);
 // Removes the file under its lock. With `onlyWhenEmpty` a file that holds
-// anything by then (another program wrote into it) stays: Taken.
+// anything by then (another program wrote into it) stays: Taken. A file this
+// user may not write stays (Refused).
 SharedFileStep RemoveSharedFile(const QString& path, bool onlyWhenEmpty = false);

@@ -95,6 +95,7 @@ CValueList::State CValueList::Open(const QString& fieldName)
             return m_state = State::Unreadable;
         case SharedFileStep::Status::Gone:
         case SharedFileStep::Status::Failed:
+        case SharedFileStep::Status::Refused:
             break;
         }
         ShowMessage(made.error.isEmpty()

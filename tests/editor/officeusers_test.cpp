@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "common/officerenames.h"
 #include "common/officewriters.h"
 #include "common/printqstring.h"
 #include "common/testenv.h"
@@ -107,6 +108,36 @@ const std::vector<officewriters::OfficeFileKind>& Kinds()
 }
 
 TERVIK_OFFICE_WRITER_TESTS(Kinds);
+
+// Nobody renames or removes a list he may not write (common/officerenames.h):
+// «Изменить» and «Удалить» of the fragment lists' dialog.
+TEST(OfficeRenames, AListIsRenamedOrRemovedOnlyByWhoMayWriteIt)
+{
+    const auto makeList = [](const QString& folder) {
+        EXPECT_TRUE(MakeShell(folder + U("Банки.lst"), U("первое")));
+        return QStringList();
+    };
+    const officerenames::FileStep steps[] = {
+        {"«Изменить» in the fragment lists' dialog", "Банки.lst", "Банки и счета.lst",
+         [](const QString& folder, QStringList&) {
+             g_dataFolders.fragmentsFolder = folder;
+             CListManagerModel dialog;
+             dialog.ChooseList(U("Банки"));
+             return dialog.RenameList(U("Банки и счета")) && dialog.ChosenList() == U("Банки и счета");
+         },
+         makeList},
+        {"«Удалить» in the fragment lists' dialog", "Банки.lst", nullptr,
+         [](const QString& folder, QStringList&) {
+             g_dataFolders.fragmentsFolder = folder;
+             CListManagerModel dialog;
+             dialog.ChooseList(U("Банки"));
+             return dialog.DeleteList() && !dialog.ListNames().contains(U("Банки"));
+         },
+         makeList},
+    };
+    for (const officerenames::FileStep& step : steps)
+        officerenames::ExpectOnlyAWriterRenamesOrRemoves(step);
+}
 
 // A template in a folder that another user may not write, where its owner's
 // program has made the lock file (the folder not the group's: 0644 at the

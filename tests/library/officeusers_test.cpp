@@ -9,14 +9,20 @@
 #include <QStringList>
 #include <vector>
 
+#include "common/officerenames.h"
 #include "common/officewriters.h"
 #include "common/printqstring.h"
 #include "common/testenv.h"
+#include "library/bindertables.h"
 #include "library/libraryfile.h"
+#include "library/librarylist.h"
+#include "library/libraryoperations.h"
 #include "library/librarytree.h"
 #include "library/librarywindow.h"
 #include "model/datafolders.h"
+#include "platform/database.h"
 #include "platform/notifier.h"
+#include "platform/program.h"
 
 namespace library_officeusers_test {
 
@@ -60,5 +66,146 @@ const std::vector<officewriters::OfficeFileKind>& Kinds()
 }
 
 TERVIK_OFFICE_WRITER_TESTS(Kinds);
+
+// The library window's dialogs: every answer is yes, the name typed is
+// `typed`, «Удалить» deletes the file; what is said is kept.
+class AnsweringPrompts : public ILibraryPrompts {
+public:
+    void Message(const QString& text) override { messages << text; }
+    bool AskYesNo(const QString&) override { return true; }
+    bool PromptText(const QString&, const QString&, const QString&, QString* text) override
+    {
+        *text = typed;
+        return true;
+    }
+    bool NewTemplateDialog(QString*, int*, QString*) override { return false; }
+    int AskExcludeOrDelete(const QString&) override { return 2; }
+    bool ChooseFileToAdd(const QString&, const QString&, const QString&, QString*) override { return false; }
+    bool StartDetached(const QString&, const QStringList&) override { return false; }
+
+    QStringList messages;
+    QString typed;
+};
+
+const QString kLibrary = QStringLiteral("Моя библиотека");
+
+// The folder holds the current library (and, for program B, the binders
+// and their database).
+QString UseLibraryIn(const QString& folder, ProgramId program = ProgramId::A)
+{
+    SetCurrentProgram(program);
+    g_dataFolders.program = program;
+    g_dataFolders.libraryMap.clear();
+    g_dataFolders.libraryMap.insert(kLibrary, folder);
+    g_dataFolders.libraryName = kLibrary;
+    g_dataFolders.templatesFolder = folder;
+    g_dataFolders.registerFolder = folder;
+    return folder + kLibrary + U(".ltr");
+}
+
+// The library listing one item (a template, or a binder with its table):
+// the files a refused step leaves byte for byte.
+QStringList MakeLibraryOf(const QString& folder, const char* label, bool binder)
+{
+    const QString path = UseLibraryIn(folder, binder ? ProgramId::B : ProgramId::A);
+    LibraryFile file;
+    LibraryFileItem item;
+    item.image = binder ? LibraryImageBinder : LibraryImageTemplate;
+    item.label = U(label);
+    file.items.push_back(item);
+    EXPECT_TRUE(WriteLibraryFile(path, file));
+    if (!binder)
+        return {path};
+    EXPECT_TRUE(CDaoDatabase::CreateNew(g_dataFolders.GetRegisterDbPath()));
+    EXPECT_TRUE(CreateBinderTable(U(label)));
+    return {path, g_dataFolders.GetRegisterDbPath()};
+}
+
+// The library window's step on its one item, as its window runs it: the
+// library loaded, the item selected, the library stored when the window
+// closes; true when the item has the label `expected` then (nullptr: is
+// gone).
+bool InLibraryWindow(const QString& folder, bool binder, const char* expected,
+                     const std::function<void(LibraryOperations&, LibraryTreeModel&, AnsweringPrompts&)>& act,
+                     QStringList& told)
+{
+    const QString path = UseLibraryIn(folder, binder ? ProgramId::B : ProgramId::A);
+    LibraryTreeModel tree;
+    const LibraryWindowFile window = LoadLibraryForWindow(tree, path);
+    if (tree.Root()->children.size() != 1)
+        return false;
+    tree.selected = tree.Root()->children.front().get();
+    AnsweringPrompts prompts;
+    LibraryOperations ops(tree, prompts, binder ? LibraryModeBinders : LibraryModeTemplates, false,
+                          binder ? ProgramId::B : ProgramId::A);
+    act(ops, tree, prompts);
+    StoreLibraryForWindow(tree, window);
+    told << prompts.messages;
+    if (expected == nullptr)
+        return tree.Root()->children.empty();
+    return tree.Root()->children.size() == 1 && tree.Root()->children.front()->label == U(expected);
+}
+
+// Nobody renames, moves or removes a template, binder or library he may not
+// write (common/officerenames.h): F2 and «Изменить» in the library window
+// (a rename moves the file onto its new name), «Удалить», and the list of
+// libraries' rename and delete. A refused step leaves the library file as
+// it was, and a binder its records.
+TEST(OfficeRenames, OnlyAUserWhoMayWriteAFileRenamesOrRemovesIt)
+{
+    const officerenames::FileStep steps[] = {
+        {"F2 on a template in the library window", "Доверенность.adf", "Доверенность на получение.adf",
+         [](const QString& folder, QStringList& told) {
+             return InLibraryWindow(
+                 folder, false, "Доверенность на получение",
+                 [](LibraryOperations& ops, LibraryTreeModel& tree, AnsweringPrompts&) {
+                     // The tree's label edit, as the window's tree hands it on.
+                     LibraryTreeItem* item = tree.selected;
+                     const QString now = U("Доверенность на получение");
+                     if (ops.RenameTemplateFile(now, tree.FolderOf(item), item->label))
+                         ops.ApplyLabelEdit(item, now, item->label);
+                 },
+                 told);
+         },
+         [](const QString& folder) { return MakeLibraryOf(folder, "Доверенность", false); }},
+        {"«Изменить» on a binder", "Входящие.adf", "Исходящие.adf",
+         [](const QString& folder, QStringList& told) {
+             return InLibraryWindow(
+                 folder, true, "Исходящие",
+                 [](LibraryOperations& ops, LibraryTreeModel&, AnsweringPrompts& prompts) {
+                     prompts.typed = U("Исходящие");
+                     ops.OnRename();
+                 },
+                 told);
+         },
+         [](const QString& folder) { return MakeLibraryOf(folder, "Входящие", true); }},
+        {"«Удалить» on a template", "Доверенность.adf", nullptr,
+         [](const QString& folder, QStringList& told) {
+             return InLibraryWindow(
+                 folder, false, nullptr,
+                 [](LibraryOperations& ops, LibraryTreeModel&, AnsweringPrompts&) { ops.OnDelete(); }, told);
+         },
+         [](const QString& folder) { return MakeLibraryOf(folder, "Доверенность", false); }},
+        {"«Удалить» on a binder", "Входящие.adf", nullptr,
+         [](const QString& folder, QStringList& told) {
+             return InLibraryWindow(
+                 folder, true, nullptr,
+                 [](LibraryOperations& ops, LibraryTreeModel&, AnsweringPrompts&) { ops.OnDelete(); }, told);
+         },
+         [](const QString& folder) { return MakeLibraryOf(folder, "Входящие", true); }},
+        {"a library renamed in the list of libraries", "Моя библиотека.ltr", "Общая.ltr",
+         [](const QString& folder, QStringList&) {
+             UseLibraryIn(folder);
+             return RenameLibrary(kLibrary, U("Общая")) == LibraryListOutcome::Done;
+         }},
+        {"a library deleted in the list of libraries", "Моя библиотека.ltr", nullptr,
+         [](const QString& folder, QStringList&) {
+             UseLibraryIn(folder);
+             return DeleteLibrary(kLibrary) == LibraryListOutcome::Done;
+         }},
+    };
+    for (const officerenames::FileStep& step : steps)
+        officerenames::ExpectOnlyAWriterRenamesOrRemoves(step);
+}
 
 } // namespace library_officeusers_test

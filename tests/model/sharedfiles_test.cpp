@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "common/officerenames.h"
 #include "common/testenv.h"
 #include "model/sharedfiles.h"
 #include "platform/sharedfilelock.h"
@@ -115,11 +116,43 @@ TEST(SharedFiles, AStickyFoldersRefusalIsExplained)
     });
     ASSERT_EQ(run.code, 0);
     const QString said = QString::fromUtf8(run.out);
-    const QString failed = QString::number(int(SharedFileStep::Status::Failed));
-    EXPECT_TRUE(said.startsWith(failed + ' ' + failed + ' ')) << said.toStdString();
+    // Refused before the system is asked: the same check as every rename
+    // and removal of a file this user may not change.
+    const QString refused = QString::number(int(SharedFileStep::Status::Refused));
+    EXPECT_TRUE(said.startsWith(refused + ' ' + refused + ' ')) << said.toStdString();
     for (const QString& part : {U("флаг \"sticky\""), U("drwxrwsr-t"), U("владельцу (") + testenv::UserShown(40001) + U(")")})
         EXPECT_EQ(said.count(part), 2) << part.toStdString() << " in " << said.toStdString();
     EXPECT_TRUE(QFileInfo::exists(path));
+}
+
+// A shared file renamed or removed under its lock (the fragment lists',
+// the list of libraries) only by a user who may write it
+// (common/officerenames.h); the refusal is the step's reason.
+TEST(SharedFiles, OnlyAUserWhoMayWriteAFileRenamesOrRemovesIt)
+{
+    const auto told = [](const SharedFileStep& step, QStringList& messages) {
+        if (!step.Done())
+            messages << step.error;
+        return step.Done();
+    };
+    const officerenames::FileStep steps[] = {
+        {"RenameSharedFile", "Банки.lst", "Счета.lst",
+         [&](const QString& folder, QStringList& messages) {
+             const SharedFileStep step = RenameSharedFile(folder + U("Банки.lst"), folder + U("Счета.lst"));
+             if (step.status == SharedFileStep::Status::Refused)
+                 messages << folder + U("Банки.lst");
+             return told(step, messages);
+         }},
+        {"RemoveSharedFile", "Банки.lst", nullptr,
+         [&](const QString& folder, QStringList& messages) {
+             const SharedFileStep step = RemoveSharedFile(folder + U("Банки.lst"));
+             if (step.status == SharedFileStep::Status::Refused)
+                 messages << folder + U("Банки.lst");
+             return told(step, messages);
+         }},
+    };
+    for (const officerenames::FileStep& step : steps)
+        officerenames::ExpectOnlyAWriterRenamesOrRemoves(step);
 }
 
 } // namespace sharedfilestest
