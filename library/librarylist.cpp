@@ -179,7 +179,8 @@ LibraryListOutcome CreateLibrary(const QString& name)
     default:
         // A refusal (the lock file's or the folder's rights) is said with its reason.
         if (!made.error.isEmpty())
-            ShowMessage(TextWithReason(QString::fromUtf8(liblist::kCreateFailedMessage) + QLatin1Char('.'), made.error),
+            ShowMessage(TextWithReason(QString::fromUtf8(liblist::kCreateFailedMessage) + QLatin1Char('.'),
+                                       WithFolderRefusal(made.error, path)),
                         MsgButtons::Ok);
         else
             liblist::Tell(liblist::kCreateFailedMessage);

@@ -10,6 +10,7 @@
 #include "library/librarytree.h"
 #include "library/sharedlibrary.h"
 #include "model/datafolders.h"
+#include "model/fileaccess.h"
 #include "platform/notifier.h"
 #include "platform/programprofile.h"
 #include "platform/wholefile.h"
@@ -598,7 +599,7 @@ bool StoreLibraryForWindow(LibraryTreeModel& tree, const LibraryWindowFile& file
     // not hold what the window shows.
     LibraryWindowFile told = file;
     told.why = LibraryWindowFile::Kept::Failed;
-    told.reason = result.error;
+    told.reason = WithFolderRefusal(result.error, file.path);
     ReportLibraryNotSaved(told);
     return false;
 }
@@ -614,7 +615,7 @@ QString LibraryWindowEditRefusal(const LibraryWindowFile& file)
             checked.reason = RightsRefusal(file.path);
     }
     if (checked.writeBack) {
-        checked.reason = NewVersionRefusal(file.path);
+        checked.reason = WithFolderRefusal(NewVersionRefusal(file.path), file.path);
         if (checked.reason.isEmpty())
             return QString();
         checked.why = LibraryWindowFile::Kept::Failed;

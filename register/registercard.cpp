@@ -10,6 +10,7 @@
 #include <unicode/unistr.h>
 #include <unicode/uspoof.h>
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <iterator>
@@ -240,7 +241,7 @@ QString RussianSaveReason(const QString& engine)
     } known[] = {
         {"database or disk is full", "на диске не осталось свободного места"},
         {"disk I/O error", "ошибка чтения или записи на диске"},
-        {"readonly database", "файл реестра доступен только для чтения"},
+        {"readonly database", ""}, // RegisterReadOnlyReason
         {"database is locked", "файл реестра занят другой программой"},
         {"No space left on device", "на диске не осталось свободного места"},
     };
@@ -251,8 +252,13 @@ QString RussianSaveReason(const QString& engine)
     if (bracket > 0 && engine.endsWith(QLatin1Char(')')) && engine.at(0).script() == QChar::Script_Cyrillic)
         own = engine.mid(bracket + 2, engine.size() - bracket - 3);
     for (const auto& k : known) {
-        if (own.contains(QLatin1String(k.engine), Qt::CaseInsensitive))
-            return QString::fromUtf8(k.russian) + QStringLiteral(" (") + own + QLatin1Char(')');
+        if (!own.contains(QLatin1String(k.engine), Qt::CaseInsensitive))
+            continue;
+        // A file that takes no change: the file or its folder, and whom to ask.
+        const QString russian = std::strcmp(k.engine, "readonly database") == 0
+                                    ? RegisterReadOnlyReason(RegisterDbPath())
+                                    : QString::fromUtf8(k.russian);
+        return russian + QStringLiteral(" (") + own + QLatin1Char(')');
     }
     return engine;
 }

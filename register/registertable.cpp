@@ -1,14 +1,17 @@
 #include "register/registertable.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <cstdint>
 
 #include "model/datafolders.h"
+#include "model/fileaccess.h"
 #include "platform/appcontext.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
 #include "platform/recordset.h"
 #include "platform/settingsstore.h"
+#include "platform/wholefile.h"
 #include "document/appstate.h"
 
 namespace {
@@ -55,48 +58,101 @@ QString RegisterOpenFailureText(const QString& text, const CDaoDatabase& db)
     const QString path = RegisterDbPath();
     QString reason = db.LastError();
     if (reason.isEmpty() && db.IsOpen() && !db.CanUpdate())
-        reason = QStringLiteral("файл открыт только для чтения: нет права на запись в него");
+        reason = RegisterReadOnlyReason(path);
     else if (reason.isEmpty() && !path.isEmpty() && !CDaoDatabase::IsServerName(path) && !CDataFolders::FileExists(path))
         reason = QStringLiteral("файла нет");
     return CDaoDatabase::OpenFailureText(path, reason, QString(), text);
 }
 
-bool CheckRegisterTable(CDaoDatabase& db, const QStringList& fields, QString* why)
+QString RegisterReadOnlyReason(const QString& path)
 {
-    const QString table = db.FindTable(RegisterTableName(g_registerOwner));
-    if (table.isEmpty()) {
+    if (path.isEmpty() || CDaoDatabase::IsServerName(path))
+        return QStringLiteral("база данных реестра доступна только для чтения");
+    const QString shown = ShownPath(path);
+    const QString file = WriteProtectionReason(path);
+    if (!file.isEmpty())
+        return QStringLiteral("файл реестра \"%1\" открыт только для чтения: %2").arg(shown, file);
+    const QString folder = FolderChangeRefusal(QFileInfo(WrittenPathOf(path)).absolutePath());
+    if (!folder.isEmpty())
+        return QStringLiteral("файл реестра \"%1\" можно изменять, а его папку нельзя: программа записывает изменения "
+                              "реестра через журнал, который делает рядом с файлом; %2")
+            .arg(shown, folder);
+    return QStringLiteral("файл реестра \"%1\" доступен только для чтения").arg(shown);
+}
+
+namespace {
+
+// What CheckRegisterTable finds: the engine's failure, the other tables of
+// a file without the owner's table, or the fields the owner's table lacks.
+struct RegisterTableFinding {
+    QString engineError;
+    QString table;         // the owner's table as stored, or its name
+    QStringList foreign;   // quoted names of tables that are no owner's
+    QStringList missing;   // fields the owner's table lacks
+    bool IsRegister() const { return engineError.isEmpty() && foreign.isEmpty() && missing.isEmpty(); }
+};
+
+RegisterTableFinding FindRegisterTable(CDaoDatabase& db, const QStringList& fields)
+{
+    RegisterTableFinding found;
+    found.table = db.FindTable(RegisterTableName(g_registerOwner));
+    if (found.table.isEmpty()) {
+        found.table = RegisterTableName(g_registerOwner);
         // The owner has registered nothing yet: a register file then holds no
         // table, or only other owners' tables. A database holding anything else
         // is another kind of file, and its register table is never made there.
         const QStringList tables = db.GetTableNames();
         if (!db.LastError().isEmpty()) {
-            if (why != nullptr)
-                *why = db.LastError();
-            return false;
+            found.engineError = db.LastError();
+            return found;
         }
         static const QRegularExpression kOwnerTable(QStringLiteral("^book[0-9]+$"),
                                                     QRegularExpression::CaseInsensitiveOption);
-        QStringList foreign;
         for (const QString& name : tables) {
             if (!kOwnerTable.match(name).hasMatch())
-                foreign << QStringLiteral("\"%1\"").arg(name);
+                found.foreign << QStringLiteral("\"%1\"").arg(name);
         }
-        if (foreign.isEmpty())
-            return true;
-        if (why != nullptr)
-            *why = QStringLiteral("it has no register table \"%1\" and holds other tables (%2)")
-                       .arg(RegisterTableName(g_registerOwner), foreign.join(QStringLiteral(", ")));
-        return false;
+        return found;
     }
-    QStringList missing;
     for (const QString& field : fields) {
-        if (db.FindField(table, field).isEmpty())
-            missing << field;
+        if (db.FindField(found.table, field).isEmpty())
+            found.missing << field;
     }
-    if (missing.isEmpty())
+    return found;
+}
+
+// Why the open file is no register, in the user's words; empty when it is one.
+QString NoRegisterReason(CDaoDatabase& db, const QStringList& fields)
+{
+    const RegisterTableFinding found = FindRegisterTable(db, fields);
+    if (!found.engineError.isEmpty())
+        return QStringLiteral("файл поврежден или это не база данных: %1").arg(found.engineError);
+    if (!found.foreign.isEmpty())
+        return QStringLiteral("это не файл реестра: в нем нет таблицы реестра \"%1\", а есть другие таблицы (%2)")
+            .arg(found.table, found.foreign.join(QStringLiteral(", ")));
+    if (!found.missing.isEmpty())
+        return QStringLiteral("файл поврежден или сделан другой программой: в таблице реестра \"%1\" нет полей %2")
+            .arg(found.table, found.missing.join(QStringLiteral(", ")));
+    return QString();
+}
+
+} // namespace
+
+bool CheckRegisterTable(CDaoDatabase& db, const QStringList& fields, QString* why)
+{
+    const RegisterTableFinding found = FindRegisterTable(db, fields);
+    if (found.IsRegister())
         return true;
-    if (why != nullptr)
-        *why = QStringLiteral("its table \"%1\" has no field %2").arg(table, missing.join(QStringLiteral(", ")));
+    if (why != nullptr) {
+        if (!found.engineError.isEmpty())
+            *why = found.engineError;
+        else if (!found.foreign.isEmpty())
+            *why = QStringLiteral("it has no register table \"%1\" and holds other tables (%2)")
+                       .arg(found.table, found.foreign.join(QStringLiteral(", ")));
+        else
+            *why = QStringLiteral("its table \"%1\" has no field %2")
+                       .arg(found.table, found.missing.join(QStringLiteral(", ")));
+    }
     return false;
 }
 
@@ -263,17 +319,58 @@ QString ReadingIndexClause(CDaoDatabase& db, const QString& table)
     return QStringLiteral(" INDEXED BY ") + CDaoDatabase::QuoteIdentifier(index);
 }
 
-bool EnsureRegisterTable()
+bool EnsureRegisterTable(QString* why)
 {
-    CDaoDatabase db;
-    if (!OpenShared(db, RegisterDbPath()))
+    auto fail = [why](const QString& reason) {
+        if (why != nullptr)
+            *why = reason;
         return false;
+    };
+    const QString path = RegisterDbPath();
+    CDaoDatabase db;
+    if (!OpenShared(db, path)) {
+        if (path.isEmpty())
+            return fail(QStringLiteral("не задан файл реестра"));
+        if (!CDaoDatabase::IsServerName(path) && !CDataFolders::FileExists(path))
+            return fail(QStringLiteral("файла реестра \"%1\" нет").arg(ShownPath(path)));
+        return fail(QStringLiteral("файл реестра \"%1\" не открывается: %2")
+                        .arg(CDaoDatabase::IsServerName(path) ? QStringLiteral("на сервере") : ShownPath(path),
+                             db.LastError()));
+    }
     if (db.HasTable(RegisterTableName(g_registerOwner)))
         return true;
-    if (!db.CanUpdate() || !CheckRegisterTable(db, RegisterRecordFieldNames(), nullptr))
-        return false;
+    // A file that is no register is said as what it is, read-only or not.
+    if (const QString notRegister = NoRegisterReason(db, RegisterRecordFieldNames()); !notRegister.isEmpty())
+        return fail(QStringLiteral("файл реестра \"%1\": %2").arg(ShownPath(path), notRegister));
+    if (!db.CanUpdate())
+        return fail(RegisterReadOnlyReason(path));
     db.Close();
-    return CreateRegisterTable();
+    if (CreateRegisterTable())
+        return true;
+    return fail(QStringLiteral("таблицу реестра не удалось создать в файле \"%1\"").arg(ShownPath(path)));
+}
+
+QString RegisterDamageAtStart()
+{
+    const QString path = RegisterDbPath();
+    // A server is not asked at start (it may be far); a missing file is
+    // made when the register is first used.
+    if (path.isEmpty() || CDaoDatabase::IsServerName(path) || !CDataFolders::FileExists(path))
+        return QString();
+    CDaoDatabase db;
+    QString reason;
+    if (!OpenShared(db, path))
+        reason = db.LastError().isEmpty() ? QStringLiteral("файл не открывается") : db.LastError();
+    else
+        reason = NoRegisterReason(db, RegisterRecordFieldNames());
+    if (reason.isEmpty())
+        return QString();
+    return CDaoDatabase::OpenFailureText(
+        path, reason,
+        QStringLiteral("Реестр и контроль сроков не работают, пока файл не восстановлен из резервной копии или не "
+                       "выбран другой файл реестра в окне \"Пути к реестру и базам данным\". Программа не "
+                       "записывает в этот файл."),
+        QStringLiteral("Файл реестра поврежден и не может быть открыт."));
 }
 
 bool CreateRegisterTable()

@@ -30,6 +30,12 @@ bool OpenRegisterDb(CDaoDatabase& db, bool readOnlyRetry = true);
 // reading where it is to be written), followed by the register's file and the
 // reason: `db` is the one OpenRegisterDb was given.
 QString RegisterOpenFailureText(const QString& text, const CDaoDatabase& db);
+// Why the register file at `path` takes no change, for the user: the file
+// (its rights and owner and whom to ask, when they are why) or its folder,
+// in which the database engine keeps its journal beside the file (the
+// folder's rights and owner and whom to ask); "файл реестра … доступен только
+// для чтения" when neither is why (a disk mounted read-only says so).
+QString RegisterReadOnlyReason(const QString& path);
 // Whether the open register file holds a register for a reader of `fields`
 // (fields of `RegisterRecord`): the current owner's table, when the file has
 // one, has each of them; a file where the owner registered nothing yet has no
@@ -114,8 +120,15 @@ QString ReadingIndexClause(CDaoDatabase& db, const QString& table);
 // true when it exists or was created; false when the file does not open, when
 // it opened read-only and the table is missing, when the file is no register
 // (CheckRegisterTable with every field of the record: the table is never made
-// in another program's database), or when creating it failed.
-bool EnsureRegisterTable();
+// in another program's database), or when creating it failed. `why` then
+// says which, for the user: the file and the reason (damaged, no register,
+// read-only with whom to ask, missing).
+bool EnsureRegisterTable(QString* why = nullptr);
+// The message at program A's start about a register file that is damaged
+// or no register (the file and the reason, and that nothing is written into
+// it); empty when it opens as a register, when there is none yet, or on a
+// server (not asked at start).
+QString RegisterDamageAtStart();
 // Creates the current owner's table with `RegisterTableFields`; a
 // register file that does not open is reported with the database's text.
 // False when no table was made (also in a file that is no register).

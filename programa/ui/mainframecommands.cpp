@@ -35,6 +35,7 @@
 #include "appshell/ui/programservices.h"
 #include "appshell/ui/sharedcommands.h"
 #include "programa/ui/tervikapp.h"
+#include "register/registertable.h"
 
 namespace {
 
@@ -593,10 +594,15 @@ void CMainFrame::OnRegisterOwner()
         services.SaveRegisterOwner(RegisterOwnerNumber(company, chosen));
         g_registerOwnerName = services.GetRegisterOwnerName();
         if (!services.EnsureRegisterTable()) {
+            // Why, for the chosen owner: the file damaged, no register,
+            // read-only (and whom to ask) or missing.
+            QString why;
+            ::EnsureRegisterTable(&why);
             services.SaveRegisterOwner(previous);
             g_registerOwnerName = services.GetRegisterOwnerName();
-            ShowMessage(QStringLiteral("Реестр выбранного владельца не существует и не может быть создан. Файл "
-                                       "реестра открыт только для чтения. "),
+            ShowMessage(TextWithReason(QStringLiteral("Реестр выбранного владельца не существует и не может быть "
+                                                      "создан."),
+                                       why),
                         MsgButtons::Ok, MsgIcon::None);
             return;
         }

@@ -214,6 +214,10 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
     else
         m_pMainWnd->show();
     TellDamagedWordForms();
+    // A register file that cannot be used is said at start, with the file
+    // and why, not first when «Реестр» is opened.
+    if (const QString damage = RegisterDamageAtStart(); !damage.isEmpty())
+        ShowMessage(damage, MsgButtons::Ok, MsgIcon::Warning);
 
     try {
         RegisterAdfFileType(qApp);

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include "common/printqstring.h"
@@ -547,10 +548,23 @@ TEST_F(LibraryWindowFiles, AFolderThatRefusesTheNewFileIsToldWithTheReason)
                                .arg(folder, QString::fromLocal8Bit(std::strerror(EACCES)));
     const QString shownPath = QDir::toNativeSeparators(path);
     EXPECT_EQ(out[0], QStringLiteral("writable"));
-    EXPECT_EQ(out[1], QStringLiteral("Окно библиотеки \"Закрытая\" открыто только для чтения: ее файл \"%1\" не "
-                                     "удалось записать (%2). Папки, шаблоны и подшивки в нем не создаются, не "
-                                     "изменяются и не удаляются.")
-                          .arg(shownPath, reason));
+    // The folder's rights and owner, and whom to ask (for "nobody", the
+    // folder's owner; for the folder's owner himself, the right to give).
+    const QString whom = geteuid() == 0
+                             ? QStringLiteral("; у пользователя %1 нет права создавать, переименовывать и удалять "
+                                              "файлы в папке \"%2\" (dr-xr-xr-x %3:%4, %5). Попросите владельца папки "
+                                              "(%3) или администратора дать вам право записи в эту папку")
+                                   .arg(testenv::UserShown(65534), folder, testenv::UserShown(0),
+                                        testenv::GroupShown(0), QString::fromLocal8Bit(std::strerror(EACCES)))
+                             : QStringLiteral("(например, chmod u+w)");
+    EXPECT_TRUE(out[1].startsWith(QStringLiteral("Окно библиотеки \"Закрытая\" открыто только для чтения: ее файл "
+                                                 "\"%1\" не удалось записать (%2")
+                                      .arg(shownPath, reason)))
+        << out[1].toStdString();
+    EXPECT_TRUE(out[1].contains(whom)) << out[1].toStdString();
+    EXPECT_TRUE(out[1].endsWith(QStringLiteral("). Папки, шаблоны и подшивки в нем не создаются, не изменяются и не "
+                                               "удаляются.")))
+        << out[1].toStdString();
     EXPECT_EQ(out[2], QStringLiteral("quiet"));
     EXPECT_EQ(out[3], QStringLiteral("not stored"));
     EXPECT_EQ(out[4], QStringLiteral("not written"));
@@ -565,6 +579,8 @@ TEST_F(LibraryWindowFiles, AFolderThatRefusesTheNewFileIsToldWithTheReason)
     EXPECT_TRUE(out[6].startsWith(QStringLiteral("Не удалось сохранить файл \"%1\".\nПричина: %2")
                                       .arg(QDir::toNativeSeparators(other), reason)))
         << out[6].toStdString();
+    EXPECT_TRUE(out[5].contains(whom)) << out[5].toStdString();
+    EXPECT_TRUE(out[6].contains(whom)) << out[6].toStdString();
     EXPECT_EQ(testenv::ReadFileBytes(path), before);
     EXPECT_EQ(testenv::ReadFileBytes(other), QByteArray("старое"));
     // Nothing made there but the lock files, which stay.

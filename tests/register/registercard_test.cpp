@@ -23,6 +23,7 @@
 #include <stdexcept>
 #include <tuple>
 #include <vector>
+#include <unistd.h>
 
 #include "common/pgserver.h"
 #include "common/printqstring.h"
@@ -591,10 +592,16 @@ TEST_F(RegisterCardTest, ABadDateOrAnUnavailableRegisterWritesNothing)
         }
         CRegisterCard card(doc.get(), -1, 0, kCardNormal);
         EXPECT_EQ(card.Save(), CardSaveOutcome::Unavailable);
+        // A file its owner marked read-only is said with its rights and what
+        // to ask for.
+        const QString protectedFile =
+            U("файл реестра \"%1\" открыт только для чтения: файл защищен от записи: его права (-r-------- %2) не "
+              "дают изменять его даже владельцу. Чтобы сохранять его, попросите владельца файла разрешить запись в "
+              "него (например, chmod u+w)")
+                .arg(path, testenv::UserShown(geteuid()) + u':' + testenv::GroupShown(getegid()));
         EXPECT_EQ(messages.Texts(),
                   QStringList{Unavailable(U(kUnavailableForChange), readOnly ? path : path + QStringLiteral(".missing"),
-                                          readOnly ? "файл открыт только для чтения: нет права на запись в него"
-                                                   : "файла нет")});
+                                          readOnly ? protectedFile.toUtf8().constData() : "файла нет")});
         EXPECT_EQ(messages.Messages().front().icon, MsgIcon::Information);
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
