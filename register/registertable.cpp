@@ -31,6 +31,14 @@ CDaoFieldInfo PlainField(const char* name, int type, long size, int attributes =
 }
 
 // Opens a database read-write, else read-only, as every register operation does.
+// The database layer's reason for a file that did not open, without its
+// first words that name the file again.
+QString OpenReason(const QString& path, const QString& error)
+{
+    const QString named = QStringLiteral("Не удалось открыть базу данных \"%1\": ").arg(CDaoDatabase::ShownName(path));
+    return error.startsWith(named) ? error.mid(named.size()) : error;
+}
+
 bool OpenShared(CDaoDatabase& db, const QString& path)
 {
     // A server database is not looked for first: opening it is the test.
@@ -332,22 +340,29 @@ bool EnsureRegisterTable(QString* why)
         if (path.isEmpty())
             return fail(QStringLiteral("не задан файл реестра"));
         if (!CDaoDatabase::IsServerName(path) && !CDataFolders::FileExists(path))
-            return fail(QStringLiteral("файла реестра \"%1\" нет").arg(ShownPath(path)));
+            return fail(QStringLiteral("файла реестра \"%1\" нет").arg(CDaoDatabase::ShownName(path)));
         return fail(QStringLiteral("файл реестра \"%1\" не открывается: %2")
-                        .arg(CDaoDatabase::IsServerName(path) ? QStringLiteral("на сервере") : ShownPath(path),
-                             db.LastError()));
+                        .arg(CDaoDatabase::ShownName(path), OpenReason(path, db.LastError())));
     }
     if (db.HasTable(RegisterTableName(g_registerOwner)))
         return true;
     // A file that is no register is said as what it is, read-only or not.
     if (const QString notRegister = NoRegisterReason(db, RegisterRecordFieldNames()); !notRegister.isEmpty())
-        return fail(QStringLiteral("файл реестра \"%1\": %2").arg(ShownPath(path), notRegister));
+        return fail(QStringLiteral("файл реестра \"%1\": %2").arg(CDaoDatabase::ShownName(path), notRegister));
     if (!db.CanUpdate())
         return fail(RegisterReadOnlyReason(path));
     db.Close();
-    if (CreateRegisterTable())
+    CDaoDatabase writable;
+    if (!writable.Open(path))
+        return fail(QStringLiteral("файл реестра \"%1\" не открывается для записи: %2")
+                        .arg(CDaoDatabase::ShownName(path), OpenReason(path, writable.LastError())));
+    if (writable.CreateTable(RegisterTableName(g_registerOwner), RegisterTableFields()))
         return true;
-    return fail(QStringLiteral("таблицу реестра не удалось создать в файле \"%1\"").arg(ShownPath(path)));
+    // The engine's "readonly database": the file or its folder, and whom to ask.
+    const QString error = writable.LastError();
+    if (error.contains(QStringLiteral("readonly"), Qt::CaseInsensitive))
+        return fail(RegisterReadOnlyReason(path) + QStringLiteral(" (") + error + QLatin1Char(')'));
+    return fail(QStringLiteral("таблицу реестра не удалось создать в файле \"%1\": %2").arg(CDaoDatabase::ShownName(path), error));
 }
 
 QString RegisterDamageAtStart()

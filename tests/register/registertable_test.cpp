@@ -2,7 +2,11 @@
 // the owner tables in real SQLite files.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <sqlite3.h>
 
 #include "common/printqstring.h"
@@ -233,6 +237,127 @@ TEST_F(RegisterTableTest, PathDefaultsToTheDataFolders)
     g_dataFolders.registerFolder = testenv::MakeTempFolder(QStringLiteral("regfolder"));
     EXPECT_EQ(RegisterDbPath(), g_dataFolders.GetRegisterDbPath());
     EXPECT_FALSE(RegisterDbPath().isEmpty());
+}
+
+// A register file that cannot serve as one is said at program A's start
+// (the file, the reason, and that nothing is written into it), and so is it
+// when an owner is chosen whose table it does not have (EnsureRegisterTable's
+// reason): damaged bytes, another program's database, a register read-only
+// for its owner's mark. A register and a missing file (made when first used)
+// say nothing at start.
+TEST_F(RegisterTableTest, AFileThatServesNoRegisterIsSaidWithTheFileAndTheReason)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* atStart;   // what the start's message says besides the file; "" for none
+        const char* whyNoTable; // what EnsureRegisterTable's reason says besides the file; "" when it made one
+    } cases[] = {
+        {"an empty register", [] {}, "", ""},
+        {"another owner's register", [&] {
+             CDaoDatabase db;
+             ASSERT_TRUE(db.Open(path));
+             ASSERT_TRUE(db.CreateTable(U("book7"), RegisterTableFields()));
+         }, "", ""},
+        {"damaged bytes", [&] { ASSERT_TRUE(testenv::WriteFileBytes(path, QByteArray(4096, '\x5a'))); },
+         "поврежден или не является базой данных", "поврежден или не является базой данных"},
+        {"another program's database", [&] {
+             CDaoDatabase db;
+             ASSERT_TRUE(db.Open(path));
+             ASSERT_TRUE(db.Execute(U("CREATE TABLE clients (name TEXT)")));
+         }, "это не файл реестра: в нем нет таблицы реестра \"book100009\", а есть другие таблицы (\"clients\")",
+         "это не файл реестра"},
+        {"a register its owner marked read-only", [&] {
+             ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser));
+         }, "", "открыт только для чтения: файл защищен от записи"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(CDaoDatabase::CreateNew(path));
+        c.make();
+        const QByteArray before = testenv::ReadFileBytes(path);
+        const QString atStart = RegisterDamageAtStart();
+        if (*c.atStart == '\0') {
+            EXPECT_EQ(atStart, QString());
+        } else {
+            for (const QString& part : {U("Файл реестра поврежден и не может быть открыт."), U("\"") + shown + U("\""),
+                                        U(c.atStart), U("Программа не записывает в этот файл.")})
+                EXPECT_TRUE(atStart.contains(part)) << part.toStdString() << " in " << atStart.toStdString();
+        }
+        QString why;
+        const bool made = EnsureRegisterTable(&why);
+        EXPECT_EQ(made, *c.whyNoTable == '\0') << why.toStdString();
+        if (!made) {
+            EXPECT_TRUE(why.contains(U("\"") + shown + U("\""))) << why.toStdString();
+            EXPECT_TRUE(why.contains(U(c.whyNoTable))) << why.toStdString();
+            EXPECT_EQ(testenv::ReadFileBytes(path), before) << "a file that is no register was written";
+        }
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+    const QString missing = testenv::MakeTempFolder(QStringLiteral("none")) + QStringLiteral("registry.mdb");
+    SetRegisterDbPath(missing);
+    EXPECT_EQ(RegisterDamageAtStart(), QString());
+    QString why;
+    EXPECT_FALSE(EnsureRegisterTable(&why));
+    EXPECT_EQ(why, U("файла реестра \"%1\" нет").arg(QDir::toNativeSeparators(missing)));
+}
+
+// A register that an office user may not change: its file (the ACL gives
+// him r--) or its folder (where the engine keeps its journal: the file
+// itself writable), each said with its rights, its owner and whom to ask;
+// in the group's folder he makes his owner's table (who may write keeps
+// that right).
+TEST(RegisterOfficeUsers, AReadOnlyRegisterSaysWhetherTheFileOrItsFolderIsWhy)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    const struct Case {
+        const char* what;
+        bool folderClosed; // root's folder 0755, the file 0666
+        bool aclReadOnly;  // the office folder, the file's ACL gives user 1 r--
+        const char* said;  // "" when the table is made
+    } cases[] = {
+        {"a writable file in a folder he may not write", true, false, "Попросите владельца папки (root)"},
+        {"a file whose ACL gives him r--", false, true, "Попросите владельца файла"},
+        {"the group's file in the group's folder", false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = testenv::MakeOfficeFolder(QStringLiteral("office-register"));
+        const QString path = folder + U("registry.mdb");
+        ASSERT_EQ(testenv::RunAsOfficeUser(0, 022, [&] {
+                      return QByteArray(CDaoDatabase::CreateNew(path) ? "made" : "not made");
+                  }).out,
+                  QByteArray("made"));
+        if (c.folderClosed) {
+            ASSERT_EQ(chown(QFile::encodeName(folder).constData(), 0, 0), 0);
+            ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0755), 0);
+            ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0666), 0);
+        }
+        if (c.aclReadOnly) {
+            ASSERT_TRUE(testenv::SetAcl(path, U("u:%1:r--").arg(testenv::kOfficeUsers[1])));
+        }
+        const QByteArray before = testenv::ReadFileBytes(path);
+        const testenv::ChildRun run = testenv::RunAsOfficeUser(1, 022, [&] {
+            SetRegisterDbPath(path);
+            g_registerOwner = 100009;
+            QString why;
+            return EnsureRegisterTable(&why) ? QByteArray("made") : why.toUtf8();
+        });
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        const QString out = QString::fromUtf8(run.out);
+        if (*c.said == '\0') {
+            EXPECT_EQ(out, U("made"));
+            continue;
+        }
+        EXPECT_TRUE(out.contains(QDir::toNativeSeparators(path))) << out.toStdString();
+        EXPECT_TRUE(out.contains(U(c.said))) << out.toStdString();
+        EXPECT_TRUE(out.contains(c.folderClosed ? U("drwxr-xr-x root:") : U("-rw-rw-r--+ "))) << out.toStdString();
+        EXPECT_EQ(testenv::ReadFileBytes(path), before);
+    }
 }
 
 } // namespace register_table_test
