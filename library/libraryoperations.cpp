@@ -10,6 +10,7 @@
 #include "model/datafolders.h"
 #include "model/fileaccess.h"
 #include "platform/database.h"
+#include "platform/notifier.h"
 #include "platform/programprofile.h"
 #include "platform/settingsstore.h"
 #include "document/tervikdoc.h"
@@ -359,7 +360,7 @@ bool LibraryOperations::InsertNewItem(int kind, const QString& folder, const QSt
         // A file this user may not write is never replaced by a new one:
         // said with its rights and owner before anything is asked.
         if (const QString refusal = replacing ? FileChangeRefusal(path) : QString(); !refusal.isEmpty()) {
-            m_prompts.Message(OpsCreateFailure(path) + QLatin1Char('\n') + refusal);
+            m_prompts.Message(TextWithReason(OpsCreateFailure(path), refusal));
             return false;
         }
         if (replacing) {
@@ -476,7 +477,7 @@ bool LibraryOperations::RenameTemplateFile(const QString& newName, const QString
     // by his: said with its rights and owner before anything is asked.
     if (const QString refusal = OpsRenameRefusal(oldExists ? oldPath : QString(), replacing ? newPath : QString());
         !refusal.isEmpty()) {
-        m_prompts.Message(OpsRenameFailure(oldPath, newPath) + QLatin1Char('\n') + refusal);
+        m_prompts.Message(TextWithReason(OpsRenameFailure(oldPath, newPath), refusal));
         return false;
     }
     if (replacing && !m_prompts.AskYesNo(QStringLiteral("Шаблон с таким названием уже существует.\nЗаменить его?")))
@@ -507,7 +508,7 @@ bool LibraryOperations::RenameBinder(const QString& newName, const QString& fold
     // by his: said with its rights and owner before anything is asked.
     if (const QString refusal = OpsRenameRefusal(oldExists ? oldPath : QString(), replacing ? newPath : QString());
         !refusal.isEmpty()) {
-        m_prompts.Message(OpsRenameFailure(oldPath, newPath) + QLatin1Char('\n') + refusal);
+        m_prompts.Message(TextWithReason(OpsRenameFailure(oldPath, newPath), refusal));
         return false;
     }
     if (replacing && !m_prompts.AskYesNo(OpsReplaceBinderQuestion(newName)))
@@ -600,7 +601,7 @@ bool LibraryOperations::RefusedRemoval(const QString& path)
     const QString refusal = FileChangeRefusal(path);
     if (refusal.isEmpty())
         return false;
-    m_prompts.Message(OpsDeleteFailure(path) + QLatin1Char('\n') + refusal);
+    m_prompts.Message(TextWithReason(OpsDeleteFailure(path), refusal));
     return true;
 }
 
