@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QScopeGuard>
 #include <QFileDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -37,6 +38,8 @@
 
 #include "common/printqstring.h"
 #include "common/testenv.h"
+#include "platform/database.h"
+#include "register/registertable.h"
 #include "common/uitest.h"
 #include "model/templateroot.h"
 #include "platform/commandids.h"
@@ -848,6 +851,35 @@ TEST_F(MainFrameTest, AFileThatDoesNotOpenAtStartIsToldAndTheWindowShows)
             theApp.ExitInstance();
         }
     }
+}
+
+// A register file that cannot serve as one (damaged bytes) is said at
+// start, with the file and why, not first when «Реестр» is opened; the
+// program starts and the file keeps its bytes. A register that opens says
+// nothing.
+TEST_F(MainFrameTest, ADamagedRegisterIsSaidAtStart)
+{
+    const QString path = testenv::MakeTempFolder(QStringLiteral("damaged-register")) + QStringLiteral("registry.mdb");
+    const QByteArray noise(4096, '\x5a');
+    ASSERT_TRUE(testenv::WriteFileBytes(path, noise));
+    SetRegisterDbPath(path);
+    const auto restore = qScopeGuard([] { SetRegisterDbPath(QString()); });
+    ASSERT_TRUE(theApp.InitInstance({}));
+    QStringList texts = messages.Texts();
+    ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
+    for (const QString& part : {QStringLiteral("Файл реестра поврежден и не может быть открыт."), path,
+                                QStringLiteral("поврежден или не является базой данных")})
+        EXPECT_TRUE(texts[0].contains(part)) << part.toStdString() << " in " << texts[0].toStdString();
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_EQ(testenv::ReadFileBytes(path), noise);
+    theApp.ExitInstance();
+
+    messages.Clear();
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(CDaoDatabase::CreateNew(path));
+    ASSERT_TRUE(EnsureRegisterTable());
+    ASSERT_TRUE(theApp.InitInstance({}));
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
 }
 
 // The toolbar's "Экспорт" writes the page for Word and opens it, as the
