@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFile>
+#include <QDir>
 #include <QProcess>
 #include <QSet>
 #include <QVariantMap>
@@ -11,6 +13,8 @@
 #include <memory>
 #include <tuple>
 #include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/pgserver.h"
 #include "common/printqstring.h"
@@ -322,6 +326,41 @@ TEST(RegisterAddTool, ALegalFormAsThePartysTypeIsACompany)
         EXPECT_EQ(rows[0].value(QStringLiteral("Kontragent")).toString(), U(c.counterparty));
         EXPECT_EQ(rows[0].value(QStringLiteral("Status")).toString(), U(c.status));
     }
+}
+
+// A register file this user may write in a folder he may not (the engine
+// keeps its journal beside the file): the add is refused naming the folder,
+// its rights and owner and whom to ask, never as a read-only register file;
+// nothing is registered, and the file keeps its bytes.
+TEST(RegisterAddTool, AWritableRegisterInAFolderHeMayNotWriteIsSaidAsTheFolder)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to an office user needs root";
+    const QString folder = testenv::MakeSharedFolder(QStringLiteral("regaddclosed"));
+    const QString db = folder + QStringLiteral("registry.mdb");
+    ASSERT_TRUE(CDaoDatabase::CreateNew(db));
+    const QString contract = folder + QStringLiteral("Договор.adf");
+    ASSERT_TRUE(QFile::copy(WriteContract(), contract));
+    ASSERT_EQ(chmod(QFile::encodeName(db).constData(), 0666), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(contract).constData(), 0644), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    const QByteArray before = testenv::ReadFileBytes(db);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), testenv::MakeSharedFolder(QStringLiteral("regaddhome")));
+    const testenv::ChildRun run = testenv::RunAsOfficeUser(1, 022, [&] {
+        const toolrun::ToolResult added = toolrun::RunTool(
+            {QStringLiteral("register"), QStringLiteral("--db"), db, QStringLiteral("add"), contract}, {}, env);
+        return QByteArray::number(added.code) + '\n' + added.err + added.out;
+    });
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const QString said = QString::fromUtf8(run.out);
+    EXPECT_FALSE(said.startsWith(U("0\n"))) << said.toStdString();
+    for (const QString& part :
+         {U("папку нельзя"), U("в папке \"") + QDir::toNativeSeparators(QDir::cleanPath(folder)) + U("\" (drwxr-xr-x root:"),
+          U("Попросите владельца папки (root)")})
+        EXPECT_TRUE(said.contains(part)) << part.toStdString() << " in " << said.toStdString();
+    EXPECT_EQ(testenv::ReadFileBytes(db), before);
+    chmod(QFile::encodeName(folder).constData(), 0777);
 }
 
 TEST(RegisterAddTool, ExitStatuses)
