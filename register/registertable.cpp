@@ -362,7 +362,8 @@ bool EnsureRegisterTable(QString* why)
     const QString error = writable.LastError();
     if (error.contains(QStringLiteral("readonly"), Qt::CaseInsensitive))
         return fail(RegisterReadOnlyReason(path) + QStringLiteral(" (") + error + QLatin1Char(')'));
-    return fail(QStringLiteral("таблицу реестра не удалось создать в файле \"%1\": %2").arg(CDaoDatabase::ShownName(path), error));
+    return fail(QStringLiteral("таблицу реестра не удалось создать в файле \"%1\": %2")
+                    .arg(CDaoDatabase::ShownName(path), error));
 }
 
 QString RegisterDamageAtStart()

@@ -355,9 +355,9 @@ TEST(RegisterAddTool, AWritableRegisterInAFolderHeMayNotWriteIsSaidAsTheFolder)
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     const QString said = QString::fromUtf8(run.out);
     EXPECT_FALSE(said.startsWith(U("0\n"))) << said.toStdString();
-    for (const QString& part :
-         {U("папку нельзя"), U("в папке \"") + QDir::toNativeSeparators(QDir::cleanPath(folder)) + U("\" (drwxr-xr-x root:"),
-          U("Попросите владельца папки (root)")})
+    const QString shownFolder = QDir::toNativeSeparators(QDir::cleanPath(folder));
+    for (const QString& part : {U("папку нельзя"), U("в папке \"") + shownFolder + U("\" (drwxr-xr-x root:"),
+                                U("Попросите владельца папки (root)")})
         EXPECT_TRUE(said.contains(part)) << part.toStdString() << " in " << said.toStdString();
     EXPECT_EQ(testenv::ReadFileBytes(db), before);
     chmod(QFile::encodeName(folder).constData(), 0777);
