@@ -107,8 +107,11 @@ int DeclineCommand(const QStringList& args)
         }
     }
     const QString phrase = words.join(QLatin1Char(' '));
+    // Without --gender a surname phrase takes the gender a surname field gives it
+    // (the signs of the name), any other phrase its head's.
     if (!haveGender)
-        gender = GetPhraseGender(phrase, &g_declScratch);
+        gender = kind == kPhraseSurname ? GetPersonGender(phrase, QString(), QString())
+                                        : GetPhraseGender(phrase, &g_declScratch);
     // The decliner records its decisions as it declines the phrase (for --explain).
     PhraseTraceScope trace;
     ToolOut(DeclinePhrase(phrase, kind, gender, fieldCase, animate) + QLatin1Char('\n'));
