@@ -334,9 +334,10 @@ bool HasVowelBefore(const QString& lower, qsizetype end)
     return false;
 }
 
-// A surname alone of a woman's own form (-ова, -ева, -ёва, -ына: «Иванова»): the
-// nominative of a woman's surname, not the genitive of a man's. Empty for any other
-// word.
+// A surname alone: of a woman's own form (-ова, -ева, -ёва, -ына: «Иванова»), the
+// nominative of a woman's surname, not the genitive of a man's; of a man's
+// (-ов, -ев, -ин, -ын: «Пушкин») where the dictionary knows no thing of its
+// letters. Empty for any other word.
 QString DeclineLoneSurname(const QString& word, int fieldCase)
 {
     if (word.size() < 2 || !IsWrittenAsName(word) || word.contains(u'-') || word.contains(u' '))
@@ -347,15 +348,12 @@ QString DeclineLoneSurname(const QString& word, int fieldCase)
     // Златы, not «злат» of «злато»; «Айгюль»: Айгюли; «Курт»: Курта).
     if (const int listed = GetFirstNameGender(word); listed != -1)
         return DeclineFirstName(word, listed, fieldCase);
-    // Common nouns of the same ending are no surnames («Основа», «Королева»).
-    // The dictionary of word forms knows the common nouns of that ending in every
-    // form («Вдова», «Хозяева», «Синева», «Полуострова»); the list covers the few
-    // it reads otherwise.
     // A man's surname alone («Пушкин», «Ильин», «Голицын»): a word in -ов, -ев,
     // -ёв, -ин, -ын that the dictionary knows as no common noun in the nominative
     // singular (a place's name, a possessive adjective or another noun's plural
-    // of the same letters it may know: «Пушкин», «Ильин», «Зайцев») declines as a man's surname, the accusative a
-    // person's. A town after «г.» goes its own way.
+    // of the same letters it may know: «Пушкин», «Ильин», «Зайцев») declines as
+    // a man's surname, the accusative a person's; «Магазин», «Остров» stay
+    // things. A town after «г.» goes its own way.
     if (word.size() >= 5 && EndsWithAny(lower, {u"ов", u"ев", u"ёв", u"ин", u"ын"})
         && HasVowelBefore(lower, lower.size() - 2)) {
         for (const WordReading& r : GetWordReadings(lower))
@@ -366,6 +364,10 @@ QString DeclineLoneSurname(const QString& word, int fieldCase)
                                            "thing declines as a man's surname"));
         return DeclineSurname(word, kPhraseMasculine, fieldCase);
     }
+    // Common nouns of the same ending are no surnames («Основа», «Королева»).
+    // The dictionary of word forms knows the common nouns of that ending in every
+    // form («Вдова», «Хозяева», «Синева», «Полуострова»); the list covers the few
+    // it reads otherwise.
     if (word.size() < 5 || !EndsWithAny(lower, {u"ова", u"ева", u"ёва", u"ына"})
         || IsCommonNounOfSurnameForm(lower) || IsKnownCommonNoun(lower))
         return {};
