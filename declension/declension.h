@@ -125,10 +125,23 @@ PersonName DeclinePersonNameParts(const PersonName& name, int gender, int fieldC
 // decline it, one path: DeclinePersonNameParts for the gender GetPersonGender
 // gives the parts.
 PersonName DeclinePersonNameOfItsGender(const PersonName& name, int fieldCase);
+// The gender a surname shows by a Russian surname's ending (kPhraseFeminine for
+// -ова, -ина, -ая ..., kPhraseMasculine for -ов, -ин, -ский, -ой ...), any part of
+// a double-barrelled one; -1 when its form tells nothing («Шевчук», «Грин»).
+int GetSurnameGender(const QString& surname);
+// Whether `word` is the surname of a name of two words by its form beside
+// `other`, its first name: -ов, -ев, -ын, -ский and their feminine forms, and -ин
+// (-ина is many women's first names' ending, and tells nothing); `other` has no
+// such ending, is no listed first name in the genitive and no common noun of a
+// thing in a consonant; a noun or an adjective in -ский the dictionary knows in
+// the nominative is none.
+bool IsSurnameByFormBeside(const QString& word, const QString& other);
 // The gender of a person (kPhraseFeminine or kPhraseMasculine) from the signs of the
 // name itself: a patronymic in -вна / -чна or -ич, then a surname of a woman's
 // (-ова, -ина, -ая) or a man's (-ов, -ин, -ский, -ой) form, then the first name
-// as the word engine knows it; masculine when nothing tells. Parts that are
+// as the list knows it, a first name in -а, -я after a consonant the list does
+// not hold as a woman's, then as the word engine knows it; masculine when
+// nothing tells. Parts that are
 // initials or missing are passed empty or as written («И.») and tell nothing.
 int GetPersonGender(const QString& surname, const QString& firstName, const QString& patronymic);
 

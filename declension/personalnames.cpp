@@ -7,6 +7,8 @@
 #include "declension/declengine.h"
 #include "declension/declension.h"
 #include "declension/rules/lexicon.h"
+#include "declension/wordforms.h"
+#include "declension/wordsbydictionary.h"
 
 namespace {
 
@@ -508,6 +510,30 @@ QString DeclineFirstNameAndPatronymic(const QString& text, int fieldCase)
     return space >= 0 ? firstName + u' ' + patronymic : firstName;
 }
 
+int GetSurnameGender(const QString& surname)
+{
+    // Each part of a double-barrelled surname may show the gender; the first that
+    // does decides («Склодовская-Кюри», «Кюри-Склодовская», «Иванов-Петров»).
+    const QString last = LowerName(surname.trimmed());
+    if (last.size() <= 1 || last.endsWith(u'.'))
+        return -1;
+    // The ending must follow a syllable of its own: «Грин», «Флин» of one
+    // syllable are no Russian surnames in -ин and tell nothing.
+    const auto endsWith = [](QStringView part, const char16_t* end) {
+        const QStringView ending(end);
+        return part.endsWith(ending) && HasVowel(part.left(part.size() - ending.size()));
+    };
+    for (const QStringView part : QStringView(last).split(u'-')) {
+        for (const char16_t* end : {u"ова", u"ева", u"ёва", u"ина", u"ына", u"ая", u"яя"})
+            if (endsWith(part, end))
+                return kPhraseFeminine;
+        for (const char16_t* end : {u"ов", u"ев", u"ёв", u"ин", u"ын", u"ский", u"цкий", u"ой", u"ый"})
+            if (endsWith(part, end))
+                return kPhraseMasculine;
+    }
+    return -1;
+}
+
 int GetPersonGender(const QString& surname, const QString& firstName, const QString& patronymic)
 {
     auto isWord = [](const QString& word) { return word.size() > 1 && !word.endsWith(u'.'); };
@@ -527,22 +553,22 @@ int GetPersonGender(const QString& surname, const QString& firstName, const QStr
         if (middle.endsWith(u"ич"))
             return kPhraseMasculine;
     }
-    // Each part of a double-barrelled surname may show the gender; the first that
-    // does decides («Склодовская-Кюри», «Кюри-Склодовская», «Иванов-Петров»).
-    const QString last = LowerName(surname.trimmed());
-    if (isWord(last)) {
-        for (const QStringView part : QStringView(last).split(u'-')) {
-            for (const char16_t* end : {u"ова", u"ева", u"ёва", u"ина", u"ына", u"ая", u"яя"})
-                if (part.endsWith(QStringView(end)))
-                    return kPhraseFeminine;
-            for (const char16_t* end : {u"ов", u"ев", u"ёв", u"ин", u"ын", u"ский", u"цкий", u"ой", u"ый"})
-                if (part.endsWith(QStringView(end)))
-                    return kPhraseMasculine;
-        }
-    }
+    if (const int shown = GetSurnameGender(surname); shown != -1)
+        return shown;
     const QString first = firstName.trimmed();
     if (const int listed = GetFirstNameGender(first); listed != -1)
         return listed;
+    // A first name the list does not hold in -а or -я after a consonant is a
+    // woman's («Сара», «Джессика», «Саша» beside a surname that tells nothing):
+    // the men's names of that ending are listed («Никита», «Илья», «Лука»); the
+    // genitive of a listed man's name («Андрея») is none.
+    if (isWord(first) && first.size() >= 3 && !first.contains(u'-') && first.front().isUpper()
+        && !IsAllCapitals(first)) {
+        const QString lower = LowerName(first);
+        if ((lower.back() == u'а' || lower.back() == u'я') && !IsVowel(lower.at(lower.size() - 2))
+            && !IsGenitiveOfMansFirstName(first))
+            return kPhraseFeminine;
+    }
     if (isWord(first) && GetPhraseGender(first, &g_declScratch) == kPhraseFeminine)
         return kPhraseFeminine;
     return kPhraseMasculine;
@@ -664,8 +690,10 @@ PersonName SplitPersonName(const QString& text, bool surnameLast)
             surnameStart = 3; // «Эльдар Гасан оглы …», «Али ибн Рашид …»
         else if (n >= 3 && isInitial(words.at(0)) && isInitial(words.at(1)))
             surnameStart = 2; // «П. С. Лебедев»
-        else if (n >= 2 && EndsAsPatronymicInAnyCase(words.at(1)))
-            surnameStart = 2;
+        else if (n >= 2 && EndsAsPatronymicInAnyCase(words.at(1))
+                 && !(n == 2 && GetFirstNameGender(words.at(0)) == kPhraseFeminine
+                      && LowerName(words.at(1)).endsWith(u"ич")))
+            surnameStart = 2; // a woman's name before -ич: her surname («Сара Гуревич»)
         else if (n == 3 && GetFirstNameGender(words.at(0)) != -1
                  && GetFirstNameGender(words.at(1)) == GetFirstNameGender(words.at(0)))
             surnameStart = 2; // two given names of one sex: «Анна Мария Кох», «Хуан Карлос Лопес»
@@ -702,6 +730,59 @@ PersonName SplitPersonName(const QString& text, bool surnameLast)
     out.firstName = words.value(surnameEnd);
     out.patronymic = join(surnameEnd + 1, n);
     return out;
+}
+
+bool IsSurnameByFormBeside(const QString& word, const QString& other)
+{
+    const auto written = [](const QString& w) {
+        return w.size() >= 3 && w.front().isUpper() && w.back().isLower() && !w.contains(u'.');
+    };
+    if (!written(word) || !written(other) || word.size() < 5)
+        return false;
+    const auto strong = [](const QString& lower) {
+        for (const char16_t* end : {u"ов", u"ев", u"ёв", u"ын", u"ова", u"ева", u"ёва", u"ына", u"ский", u"цкий",
+                                    u"ская", u"цкая"})
+            if (lower.endsWith(QStringView(end)))
+                return true;
+        return false;
+    };
+    const QString lower = LowerName(word.left(word.indexOf(u'-')));
+    const QString otherLower = LowerName(other);
+    const QChar otherLast = otherLower.back();
+    // The other word is a first name by its form: no surname's ending of its own,
+    // and no common noun of a thing in a consonant («Сергиев Посад»).
+    if (strong(otherLower) || !otherLast.isLetter() || otherLast == u'ъ')
+        return false;
+    // Nor a listed first name in the genitive («Андрея», «Саввы», «Анны»): such a
+    // pair is a name in the genitive, the complement of a word before it.
+    if (IsGenitiveOfMansFirstName(other))
+        return false;
+    if (otherLast == u'ы' || otherLast == u'и') {
+        for (const char16_t* ending : {u"а", u"я", u"ь"})
+            if (GetFirstNameGender(QString(other.chopped(1) + QString::fromUtf16(ending))) != -1)
+                return false;
+    }
+    if (!IsVowel(otherLast))
+        for (const WordReading& r : GetWordReadings(otherLower))
+            if (r.partOfSpeech == kWordNoun && !r.properName && !r.plural && r.grammaticalCase == kWordNominative)
+                return false;
+    if (lower.size() < 5)
+        return false;
+    // -ин is a man's surname («Ильин»); -ина tells nothing, for many women's names
+    // end so («Кристина», «Регина», «Сабрина»).
+    if (!strong(lower) && !lower.endsWith(u"ин"))
+        return false;
+    if (lower.endsWith(u"ин") && otherLower.endsWith(u"ин"))
+        return false;
+    // An adjective in -ский the dictionary knows is no surname here («Московский
+    // Кремль»).
+    if (lower.endsWith(u"ский") || lower.endsWith(u"цкий") || lower.endsWith(u"ская") || lower.endsWith(u"цкая"))
+        return GetWordReadings(lower).isEmpty();
+    // A common noun of the same letters in the nominative («Остров», «Магазин»).
+    for (const WordReading& r : GetWordReadings(lower))
+        if (r.partOfSpeech == kWordNoun && !r.properName && !r.plural && r.grammaticalCase == kWordNominative)
+            return false;
+    return true;
 }
 
 namespace {
@@ -751,9 +832,13 @@ PersonName ReadPersonName(const QString& text, bool* surnameLast)
         last = (IsPatronymicParticle(words.at(2)) && !IsPatronymicParticle(words.at(3)))
             || (IsFathersNameParticle(words.at(1)) && !IsFathersNameParticle(words.at(2))); // «Али ибн Рашид Аль-Мансури»
     else if (n == 2)
-        last = GetFirstNameGender(words.at(0)) != -1
-            && (GetFirstNameGender(words.at(1)) == -1 || HasOwnSurnameForm(words.at(1)))
-            && !words.at(1).contains(u'.');
+        last = (GetFirstNameGender(words.at(0)) != -1
+                && (GetFirstNameGender(words.at(1)) == -1 || HasOwnSurnameForm(words.at(1)))
+                && !words.at(1).contains(u'.'))
+            // Neither listed: the word of a surname's form is the surname, the
+            // other the first name («Саша Петров», «Кристина Смирнова»).
+            || (GetFirstNameGender(words.at(0)) == -1 && GetFirstNameGender(words.at(1)) == -1
+                && IsSurnameByFormBeside(words.at(1), words.at(0)) && !IsSurnameByFormBeside(words.at(0), words.at(1)));
     if (surnameLast)
         *surnameLast = last;
     return SplitPersonName(text, last);

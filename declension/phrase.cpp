@@ -257,7 +257,7 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
         const qsizetype initials = FindTrailingInitials(text);
         if (initials > 0 && !cityPrefix && EndsWithSurname(TrimRight(text.left(initials)))) {
             TracePath("a surname before initials declines, the initials stay");
-            return DeclineSurnameWithInitials(text, initials, fieldCase);
+            return DeclineSurnameWithInitials(text, initials, fieldCase, kind == kPhraseSurname ? gender : -1);
         } else if (text.left(length - 2).endsWith(u'.')) {
             // Other texts ending in two points (a city with a final point, «т.д.»):
             // the word before the first blank is taken as a surname and the rest

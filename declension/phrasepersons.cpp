@@ -89,15 +89,24 @@ QString DeclineSurnameParts(const QString& surname, int gender, int fieldCase)
     const qsizetype hyphen = surname.indexOf(u'-');
     if (hyphen < 0)
         return DeclineSurname(surname, gender, fieldCase);
+    // A man's first part of two syllables or more in a consonant declines as the
+    // surname it is (Шевчук-Грин: Шевчука-Грина); a woman's stays by the
+    // surname rules.
     const QString first = surname.left(hyphen);
-    const bool firstDeclines = EndsWithAny(LowerEachChar(first),
+    const QString lowerFirst = LowerEachChar(first);
+    int syllables = 0;
+    for (const QChar ch : lowerFirst)
+        syllables += QStringView(u"аеёиоуыэюя").contains(ch) ? 1 : 0;
+    const bool firstDeclines = EndsWithAny(lowerFirst,
                                            {u"ов", u"ев", u"ёв", u"ин", u"ын", u"ий", u"ый", u"ой", u"ич", u"ова",
-                                            u"ева", u"ёва", u"ина", u"ына", u"ая"});
+                                            u"ева", u"ёва", u"ина", u"ына", u"ая"})
+        || (gender == kPhraseMasculine && syllables >= 2 && !lowerFirst.isEmpty()
+            && !QStringView(u"аеёиоуыэюяйь").contains(lowerFirst.back()) && lowerFirst.back().isLetter());
     return (firstDeclines ? DeclineSurname(first, gender, fieldCase) : first) + u'-'
         + DeclineSurname(surname.mid(hyphen + 1), gender, fieldCase);
 }
 
-QString DeclineSurnameWithInitials(const QString& text, qsizetype initialsStart, int fieldCase)
+QString DeclineSurnameWithInitials(const QString& text, qsizetype initialsStart, int fieldCase, int givenGender)
 {
     const QString before = TrimRight(text.left(initialsStart));
     const QString initials = text.mid(before.size());
@@ -105,9 +114,16 @@ QString DeclineSurnameWithInitials(const QString& text, qsizetype initialsStart,
     const QString surname = before.mid(space + 1);
     const QString prefix = TrimRight(before.left(space + 1));
 
+    // The gender the surname's form shows («Иванова», «Склодовская-Кюри»), else the
+    // one the caller gives (a surname field's, `decline --gender`), else its
+    // last letter.
     const QChar last = surname.isEmpty() ? QChar() : surname.back();
-    const int gender = GenderAfterAddress(prefix.mid(prefix.lastIndexOf(u' ') + 1),
-                                          last == u'а' || last == u'я' ? kPhraseFeminine : kPhraseMasculine);
+    int nameGender = GetSurnameGender(surname);
+    if (nameGender == -1)
+        nameGender = givenGender == kPhraseFeminine || givenGender == kPhraseMasculine ? givenGender
+            : last == u'а' || last == u'я'                                          ? kPhraseFeminine
+                                                                                    : kPhraseMasculine;
+    const int gender = GenderAfterAddress(prefix.mid(prefix.lastIndexOf(u' ') + 1), nameGender);
 
     QString out = DeclineSurnameParts(surname, gender, fieldCase) + initials;
     if (!prefix.isEmpty())
@@ -284,8 +300,11 @@ QString DeclineNameInOtherOrder(const QStringList& words, int fieldCase)
     if ((n == 3 && IsPatronymicWord(words.at(1))) || (n == 4 && IsPatronymicParticle(words.at(2)))) {
         named = true;
     } else if (n == 2 && !IsPatronymicParticle(words.at(1))) {
+        // A first name of the list, or a word of a surname's form beside one of a
+        // first name's («Саша Петров», «Зайцев Слава»), as a full-name field reads it.
         named = GetFirstNameGender(words.at(0)) != -1 || GetFirstNameGender(words.at(1)) != -1
-            || IsFirstNameAfterSurname(words.at(0), words.at(1));
+            || IsFirstNameAfterSurname(words.at(0), words.at(1))
+            || IsSurnameByFormBeside(words.at(0), words.at(1)) != IsSurnameByFormBeside(words.at(1), words.at(0));
     } else if (n == 3 && !IsPatronymicParticle(words.at(2))) {
         // Two given names of one gender the list knows and a surname it does
         // not, before them («Кох Анна Мария») or after them («Анна Мария Кох»):
@@ -305,9 +324,20 @@ QString DeclineNameInOtherOrder(const QStringList& words, int fieldCase)
     return JoinNameParts(DeclinePersonNameOfItsGender(name, fieldCase), surnameLast);
 }
 
-// A surname alone of a woman's own form (-ова, -ева, -ёва, -ына: «Иванова»): the
-// nominative of a woman's surname, not the genitive of a man's. Empty for any other
-// word.
+// Whether a vowel stands in the word before `end` (a surname of one syllable in
+// -ин, «Грин», is no Russian possessive).
+bool HasVowelBefore(const QString& lower, qsizetype end)
+{
+    for (qsizetype i = 0; i < end; ++i)
+        if (QStringView(u"аеёиоуыэюя").contains(lower.at(i)))
+            return true;
+    return false;
+}
+
+// A surname alone: of a woman's own form (-ова, -ева, -ёва, -ына: «Иванова»), the
+// nominative of a woman's surname, not the genitive of a man's; of a man's
+// (-ов, -ев, -ин, -ын: «Пушкин») where the dictionary knows no thing of its
+// letters. Empty for any other word.
 QString DeclineLoneSurname(const QString& word, int fieldCase)
 {
     if (word.size() < 2 || !IsWrittenAsName(word) || word.contains(u'-') || word.contains(u' '))
@@ -318,6 +348,22 @@ QString DeclineLoneSurname(const QString& word, int fieldCase)
     // Златы, not «злат» of «злато»; «Айгюль»: Айгюли; «Курт»: Курта).
     if (const int listed = GetFirstNameGender(word); listed != -1)
         return DeclineFirstName(word, listed, fieldCase);
+    // A man's surname alone («Пушкин», «Ильин», «Голицын»): a word in -ов, -ев,
+    // -ёв, -ин, -ын that the dictionary knows as no common noun in the nominative
+    // singular (a place's name, a possessive adjective or another noun's plural
+    // of the same letters it may know: «Пушкин», «Ильин», «Зайцев») declines as
+    // a man's surname, the accusative a person's; «Магазин», «Остров» stay
+    // things. A town after «г.» goes its own way.
+    if (word.size() >= 5 && EndsWithAny(lower, {u"ов", u"ев", u"ёв", u"ин", u"ын"})
+        && HasVowelBefore(lower, lower.size() - 2)) {
+        for (const WordReading& r : GetWordReadings(lower))
+            if (r.partOfSpeech == kWordNoun && !r.properName && !r.plural && r.grammaticalCase == kWordNominative)
+                return {};
+        if (PhraseTracing())
+            PhraseTraceNote(QStringLiteral("a capitalised word in -ов, -ев, -ин, -ын the dictionary knows as no "
+                                           "thing declines as a man's surname"));
+        return DeclineSurname(word, kPhraseMasculine, fieldCase);
+    }
     // Common nouns of the same ending are no surnames («Основа», «Королева»).
     // The dictionary of word forms knows the common nouns of that ending in every
     // form («Вдова», «Хозяева», «Синева», «Полуострова»); the list covers the few
@@ -513,7 +559,10 @@ QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
                && ((IsNominativeFirstName(words.at(n - 2))
                     && IsNominativeSurnameOfGender(words.at(n - 1), GetFirstNameGender(words.at(n - 2))))
                    || (IsUnlistedMansName(words.at(n - 2))
-                       && IsNominativeSurnameOfGender(words.at(n - 1), kPhraseMasculine)))) {
+                       && IsNominativeSurnameOfGender(words.at(n - 1), kPhraseMasculine))
+                   || (IsSurnameByFormBeside(words.at(n - 1), words.at(n - 2))
+                       && !IsSurnameByFormBeside(words.at(n - 2), words.at(n - 1))
+                       && IsNominativeSurnameOfGender(words.at(n - 1), GetSurnameGender(words.at(n - 1)))))) {
         // A first name and a surname of its gender («Руслан Ахмедов», «Анна
         // Ахмедова», «Карлос Юсупов»).
         nameStart = n - 2;
@@ -553,6 +602,16 @@ QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
         DeclineWord(lower, 0, &g_declScratch, &probed, &g_declScratch);
         person = probed == 1 || NamesPersonAsNoun(lower) || NamesRelativeOfPerson(lower);
         break;
+    }
+    // Adjectives or participles alone before a first name and a surname of one
+    // gender stand for the person («усыновлённая Ева Сомова», «несовершеннолетний
+    // Саша Петров»).
+    if (!person && !genitiveComplement && !name.firstName.isEmpty() && !name.surname.isEmpty()
+        && !head.words.isEmpty()) {
+        person = true;
+        for (const HeadWord& word : head.words)
+            person = person && word.declined
+                && IsAdjectivalWord(LowerEachChar(position.mid(word.start, word.end - word.start)));
     }
     if (!person)
         return {};
@@ -824,8 +883,34 @@ QString DeclineNameAsAFullNameField(const QStringList& words, int fieldCase)
     for (qsizetype i = 1; i + 1 < n && !particle; ++i)
         particle = !IsCapital(words.at(i).front())
             && (IsFathersNameParticle(words.at(i)) || IsSurnameParticle(words.at(i)));
+    // A woman's first name no list or dictionary knows (-а, -я after a consonant,
+    // -ия) after a surname the dictionary may know in another sense («Черных
+    // Ванесса», «Гайдамака Ванесса»), so long as it knows the surname as no
+    // adjective or thing in the nominative singular («Старая Русса» is none).
+    const auto womansNameForm = [](const QString& word) {
+        const QString lower = LowerEachChar(word);
+        if (lower.size() < 3)
+            return false;
+        const QChar last = lower.back();
+        const QChar before = lower.at(lower.size() - 2);
+        return (last == u'а' || last == u'я')
+            && (!QStringView(u"аеёиоуыэюя").contains(before) || (last == u'я' && before == u'и'));
+    };
+    const auto mayBeSurname = [](const QString& word) {
+        if (!IsWrittenAsName(word) || GetFirstNameGender(word) != -1)
+            return false;
+        for (const WordReading& r : GetWordReadings(LowerEachChar(word)))
+            if (r.grammaticalCase == kWordNominative && !r.plural && !r.properName
+                && (r.partOfSpeech != kWordNoun || !r.animate))
+                return false;
+        return true;
+    };
+    const bool herName = !particle && n == 2 && IsUnknownNameWord(words.at(1)) && womansNameForm(words.at(1))
+        && mayBeSurname(words.at(0));
     for (qsizetype i = 0; i < n; ++i) {
         const QString& word = words.at(i);
+        if (herName && i == 0)
+            continue;
         if (particle && i > 0 && i + 1 < n && !IsCapital(word.front())
             && (IsFathersNameParticle(word) || IsSurnameParticle(word)))
             continue;
@@ -835,15 +920,16 @@ QString DeclineNameAsAFullNameField(const QStringList& words, int fieldCase)
     if (!particle) {
         // Two words only, both unknown; the second of a first name's form: -а, -я
         // after a consonant, or a consonant.
-        if (n != 2 || !IsUnknownNameWord(words.at(0)) || !IsUnknownNameWord(words.at(1)))
+        if (n != 2 || (!herName && !IsUnknownNameWord(words.at(0))) || !IsUnknownNameWord(words.at(1)))
             return {};
         const QString second = LowerEachChar(words.at(1));
         const QChar last = second.back();
-        const QChar before = second.at(second.size() - 2);
-        const bool vowel = QStringView(u"аеёиоуыэюя").contains(before);
-        if (!((last == u'а' || last == u'я') && !vowel) && QStringView(u"аеёиоуыэюяйь").contains(last))
+        if (!womansNameForm(words.at(1)) && QStringView(u"аеёиоуыэюяйь").contains(last))
             return {};
-        if (HasSurnameForm(words.at(1)))
+        // The second word is the surname by its form («Шульц Иванова»): not this
+        // path; one in -ина beside a surname of another form is her first name
+        // («Мюллер Кристина»).
+        if (IsSurnameByFormBeside(words.at(1), words.at(0)))
             return {};
     }
     bool surnameLast = false;

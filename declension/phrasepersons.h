@@ -27,10 +27,12 @@ QString DeclineSurnameParts(const QString& surname, int gender, int fieldCase);
 
 // A surname followed by initials, maybe with words in front of it («ИП Иванов И.И.»,
 // «гр. Иванова А. А.», «генеральный директор Петров П.»). The surname is the word
-// before the initials; its last letter tells the gender unless a short form of
+// before the initials; its form tells the gender (GetSurnameGender), else
+// `givenGender` when it is kPhraseFeminine or kPhraseMasculine (a surname field's,
+// `decline --kind 1 --gender`), else its last letter, unless a short form of
 // address says it. The initials stay exactly as written; the words in front are
 // declined as naming the person, those that are abbreviations stay.
-QString DeclineSurnameWithInitials(const QString& text, qsizetype initialsStart, int fieldCase);
+QString DeclineSurnameWithInitials(const QString& text, qsizetype initialsStart, int fieldCase, int givenGender = -1);
 
 // Whether a word is written as a name: a capital first, a letter last.
 bool IsNameWord(const QString& word);

@@ -107,8 +107,11 @@ int DeclineCommand(const QStringList& args)
         }
     }
     const QString phrase = words.join(QLatin1Char(' '));
+    // Without --gender a surname phrase takes the gender a surname field gives it
+    // (the signs of the name), any other phrase its head's.
     if (!haveGender)
-        gender = GetPhraseGender(phrase, &g_declScratch);
+        gender = kind == kPhraseSurname ? GetPersonGender(phrase, QString(), QString())
+                                        : GetPhraseGender(phrase, &g_declScratch);
     // The decliner records its decisions as it declines the phrase (for --explain).
     PhraseTraceScope trace;
     ToolOut(DeclinePhrase(phrase, kind, gender, fieldCase, animate) + QLatin1Char('\n'));
@@ -294,7 +297,9 @@ ToolCommand declineReg("decline",
                        "decline --case N [--kind K] [--gender G] [--animate A] [--explain] PHRASE   the phrase in the case: "
                        "--case 1 nominative, 2 genitive, 3 dative, 4 or 5 accusative, 6 instrumental, 7 prepositional "
                        "(0 as written); --kind 0 a phrase (the default), 1 a surname with its initials, 4 an amount in "
-                       "words; --gender 0 feminine, 1 masculine, 2 neuter, 3 plural (by default the head word's); "
+                       "words; --gender 0 feminine, 1 masculine, 2 neuter, 3 plural (by default the head word's; with --kind 1 "
+                       "the one the name shows, as a surname field gives it; a surname whose form shows none takes "
+                       "it); "
                        "--animate 1 names a living being (0 the default); --explain: the head, the kept tail and the "
                        "rule that split them",
                        &DeclineCommand);

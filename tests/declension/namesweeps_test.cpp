@@ -1152,6 +1152,143 @@ TEST(NameSweep, DecadesTakeGodov)
     Check("decade + годы", phrases, 10);
 }
 
+// A woman is never declined as a man, a first name never as a surname. Women's
+// first names, listed or not («Сабрина», «Ванесса» the list does not hold), with
+// surnames of every ending in both orders: a consonant-final or vowel-final one
+// and one in -ых stay, one of a Russian form or in -а after a consonant declines.
+// Short and unlisted first names beside a surname of a Russian form, which is the
+// surname and tells the sex, in both orders («Саша Петров», «Зайцева Валя»). As
+// a phrase and as a full-name field reads it, which agree.
+TEST(NameSweep, AWomanAndAShortFirstNameAreReadByTheirForms)
+{
+    const char16_t* const women[] = {
+        u"Сара|Сары|Саре|Сару|Сарой|Саре",           u"Джессика|Джессики|Джессике|Джессику|Джессикой|Джессике",
+        u"Кристина|Кристины|Кристине|Кристину|Кристиной|Кристине", u"Регина|Регины|Регине|Регину|Региной|Регине",
+        u"Сабрина|Сабрины|Сабрине|Сабрину|Сабриной|Сабрине", u"Ванесса|Ванессы|Ванессе|Ванессу|Ванессой|Ванессе",
+        u"Джулия|Джулии|Джулии|Джулию|Джулией|Джулии",  u"Энн",
+        u"Мэри",                                          u"Эстер"};
+    const char16_t* const herSurnames[] = {
+        u"Гуревич", u"Рабинович", u"Браун", u"Уильямс", u"Мюллер", u"Кох", u"Шевчук", u"Грин", u"Черных", u"Дюбуа",
+        u"Смирнова|Смирновой|Смирновой|Смирнову|Смирновой|Смирновой",
+        u"Голицына|Голицыной|Голицыной|Голицыну|Голицыной|Голицыной",
+        u"Ковалевская|Ковалевской|Ковалевской|Ковалевскую|Ковалевской|Ковалевской",
+        u"Гайдамака|Гайдамаки|Гайдамаке|Гайдамаку|Гайдамакой|Гайдамаке"};
+    const auto forms = [](const char16_t* text) {
+        const Forms f = Split(text);
+        return f.size() == 1 ? Same(f.front()) : f;
+    };
+    std::vector<SweptPhrase> phrases;
+    int k = 0;
+    for (const char16_t* woman : women) {
+        const Forms name = forms(woman);
+        const bool listed = GetFirstNameGender(name.front()) != -1;
+        for (int i = 0; i < 7; ++i) {
+            const Forms surname = forms(herSurnames[k++ % std::size(herSurnames)]);
+            // A first name the list does not hold comes after a surname of any
+            // form, before one of a Russian form only («Сабрина Мюллер» tells
+            // nothing: -ина is a surname's ending too).
+            if (listed || surname.front().endsWith(u"ова") || surname.front().endsWith(u"ына")
+                || surname.front().endsWith(u"ская"))
+                phrases.push_back({{name.front(), surname.front()}, {name, surname}});
+            phrases.push_back({{surname.front(), name.front()}, {surname, name}});
+        }
+    }
+    // Short and unlisted first names: the surname's form tells the sex.
+    const char16_t* const shortNames[] = {
+        u"Саша|Саши|Саше|Сашу|Сашей|Саше", u"Слава|Славы|Славе|Славу|Славой|Славе",
+        u"Женя|Жени|Жене|Женю|Женей|Жене", u"Валя|Вали|Вале|Валю|Валей|Вале", u"Шура|Шуры|Шуре|Шуру|Шурой|Шуре"};
+    const struct {
+        const char16_t* man;
+        const char16_t* woman;
+    } surnames[] = {
+        {u"Петров|Петрова|Петрову|Петрова|Петровым|Петрове", u"Петрова|Петровой|Петровой|Петрову|Петровой|Петровой"},
+        {u"Зайцев|Зайцева|Зайцеву|Зайцева|Зайцевым|Зайцеве", u"Зайцева|Зайцевой|Зайцевой|Зайцеву|Зайцевой|Зайцевой"},
+        {u"Голицын|Голицына|Голицыну|Голицына|Голицыным|Голицыне",
+         u"Голицына|Голицыной|Голицыной|Голицыну|Голицыной|Голицыной"},
+        {u"Ковалевский|Ковалевского|Ковалевскому|Ковалевского|Ковалевским|Ковалевском",
+         u"Ковалевская|Ковалевской|Ковалевской|Ковалевскую|Ковалевской|Ковалевской"}};
+    for (const char16_t* shortName : shortNames) {
+        const Forms name = Split(shortName);
+        for (const auto& sn : surnames)
+            for (const char16_t* surname : {sn.man, sn.woman}) {
+                phrases.push_back({{name.front(), Split(surname).front()}, {name, Split(surname)}});
+                phrases.push_back({{Split(surname).front(), name.front()}, {Split(surname), name}});
+            }
+    }
+    // A man's first name the list does not hold beside a man's surname; a man's
+    // surname in -ин beside it.
+    for (const char16_t* man : {u"Эрнест|Эрнеста|Эрнесту|Эрнеста|Эрнестом|Эрнесте",
+                                u"Фируз|Фируза|Фирузу|Фируза|Фирузом|Фирузе",
+                                u"Леон|Леона|Леону|Леона|Леоном|Леоне"})
+        for (const char16_t* surname : {u"Алиев|Алиева|Алиеву|Алиева|Алиевым|Алиеве",
+                                        u"Ильин|Ильина|Ильину|Ильина|Ильиным|Ильине"}) {
+            phrases.push_back({{Split(man).front(), Split(surname).front()}, {Split(man), Split(surname)}});
+            phrases.push_back({{Split(surname).front(), Split(man).front()}, {Split(surname), Split(man)}});
+        }
+    Check("women's and short first names by their forms", phrases, 200);
+    Check("women's and short first names by their forms, as a full-name field", phrases, 200,
+          &DeclinedAsAFullNameField);
+}
+
+// A capitalised word in -ов, -ев, -ин, -ын alone that the dictionary knows as no
+// common noun (it may know a town or a possessive adjective of its letters)
+// declines as a man's surname, the accusative a person's; a common noun of that
+// ending stays a thing, and a town after «г.» keeps a town's endings.
+TEST(NameSweep, ASurnameAloneDeclinesAsAMansSurname)
+{
+    std::vector<SweptPhrase> phrases;
+    for (const char16_t* surname :
+         {u"Пушкин|Пушкина|Пушкину|Пушкина|Пушкиным|Пушкине", u"Сорокин|Сорокина|Сорокину|Сорокина|Сорокиным|Сорокине",
+          u"Ильин|Ильина|Ильину|Ильина|Ильиным|Ильине", u"Голицын|Голицына|Голицыну|Голицына|Голицыным|Голицыне",
+          u"Фомин|Фомина|Фомину|Фомина|Фоминым|Фомине", u"Петров|Петрова|Петрову|Петрова|Петровым|Петрове",
+          u"Зайцев|Зайцева|Зайцеву|Зайцева|Зайцевым|Зайцеве", u"Медведев|Медведева|Медведеву|Медведева|Медведевым|Медведеве"})
+        phrases.push_back({{Split(surname).front()}, {Split(surname)}});
+    for (const char16_t* thing : {u"Магазин|Магазина|Магазину|Магазин|Магазином|Магазине",
+                                  u"Камин|Камина|Камину|Камин|Камином|Камине",
+                                  u"Остров|Острова|Острову|Остров|Островом|Острове",
+                                  u"Кремль|Кремля|Кремлю|Кремль|Кремлем|Кремле"})
+        phrases.push_back({{Split(thing).front()}, {Split(thing)}});
+    phrases.push_back({{u"г."_qs, u"Пушкин"_qs}, {Same(u"г."_qs), Split(u"Пушкин|Пушкина|Пушкину|Пушкин|Пушкином|Пушкине")}});
+    phrases.push_back({{u"г."_qs, u"Саров"_qs}, {Same(u"г."_qs), Split(u"Саров|Сарова|Сарову|Саров|Саровом|Сарове")}});
+    Check("a surname alone", phrases, 14);
+}
+
+// A surname with initials takes the gender its form shows, else the one given (a
+// surname field's, `decline --kind 1 --gender`): a woman's consonant-final
+// surname stays, a man's declines, each part of a double one that declines.
+TEST(NameSweep, AGivenGenderIsNeverIgnored)
+{
+    struct Row {
+        const char16_t* phrase;
+        int gender;
+        const char16_t* genitive;
+        const char16_t* instrumental;
+    };
+    const Row rows[] = {
+        {u"Фельдман М.И.", kPhraseFeminine, u"Фельдман М.И.", u"Фельдман М.И."},
+        {u"Шевчук А.С.", kPhraseFeminine, u"Шевчук А.С.", u"Шевчук А.С."},
+        {u"Грин А.С.", kPhraseFeminine, u"Грин А.С.", u"Грин А.С."},
+        {u"Шевчук-Грин А.С.", kPhraseFeminine, u"Шевчук-Грин А.С.", u"Шевчук-Грин А.С."},
+        {u"Фельдман М.И.", kPhraseMasculine, u"Фельдмана М.И.", u"Фельдманом М.И."},
+        {u"Грин А.С.", kPhraseMasculine, u"Грина А.С.", u"Грином А.С."},
+        {u"Шевчук-Грин А.С.", kPhraseMasculine, u"Шевчука-Грина А.С.", u"Шевчуком-Грином А.С."},
+        {u"Бонч-Бруевич В.Д.", kPhraseMasculine, u"Бонч-Бруевича В.Д.", u"Бонч-Бруевичем В.Д."},
+        // The form shows the gender whatever is given.
+        {u"Склодовская-Кюри М.", kPhraseMasculine, u"Склодовской-Кюри М.", u"Склодовской-Кюри М."},
+        {u"Иванова А.С.", kPhraseMasculine, u"Ивановой А.С.", u"Ивановой А.С."},
+        {u"Иванов А.С.", kPhraseFeminine, u"Иванова А.С.", u"Ивановым А.С."},
+        {u"Шевчук", kPhraseFeminine, u"Шевчук", u"Шевчук"},
+        {u"Шевчук", kPhraseMasculine, u"Шевчука", u"Шевчуком"},
+    };
+    for (const Row& row : rows) {
+        const QString phrase = QString::fromUtf16(row.phrase);
+        EXPECT_EQ(DeclinePhrase(phrase, kPhraseSurname, row.gender, 2, 1), QString::fromUtf16(row.genitive))
+            << phrase.toStdString() << " " << row.gender;
+        EXPECT_EQ(DeclinePhrase(phrase, kPhraseSurname, row.gender, 6, 1), QString::fromUtf16(row.instrumental))
+            << phrase.toStdString() << " " << row.gender;
+    }
+}
+
 TEST(NameSweep, AnAdjectiveInBracketsAgrees)
 {
     std::vector<SweptPhrase> phrases;

@@ -1397,6 +1397,44 @@ void NounsInFinalJo(QStringList& out)
         << u"сырьё, материалы и оборудование"_qs << u"Бельё"_qs << u"копьё."_qs << u"остриё"_qs;
 }
 
+
+// Women's names in both orders with foreign and Russian surnames of every ending
+// (a consonant-final one stays for a woman); short and unlisted first names with
+// a surname of a Russian form, which tells their sex; surnames alone, beside
+// towns after «г.» and capitalised things; double surnames with initials.
+void WomenShortNamesAndLoneSurnames(QStringList& out)
+{
+    const QStringList women = {u"Сара"_qs, u"Кристина"_qs, u"Регина"_qs, u"Джессика"_qs, u"Мэри"_qs, u"Энн"_qs,
+                               u"Анна"_qs, u"Ева"_qs,      u"Марина"_qs, u"Эстер"_qs};
+    const QStringList surnames = {u"Гуревич"_qs, u"Браун"_qs,     u"Уильямс"_qs, u"Мюллер"_qs,   u"Кох"_qs,
+                                  u"Шевчук"_qs,  u"Смирнова"_qs,  u"Никитина"_qs, u"Сомова"_qs, u"Ковалевская"_qs,
+                                  u"Черных"_qs,  u"Гайдамака"_qs, u"Дюбуа"_qs,   u"Рабинович"_qs, u"Грин"_qs};
+    int k = 0;
+    for (const QString& first : women)
+        for (int i = 0; i < 4; ++i) {
+            const QString& surname = surnames.at(k++ % surnames.size());
+            out << first + u' ' + surname << surname + u' ' + first;
+        }
+    const QStringList shortNames = {u"Саша"_qs, u"Слава"_qs, u"Женя"_qs, u"Валя"_qs, u"Леон"_qs,
+                                    u"Фируз"_qs, u"Ильяз"_qs, u"Густав"_qs, u"Шура"_qs, u"Лёша"_qs};
+    const QStringList men = {u"Петров"_qs, u"Зайцев"_qs, u"Кузнецов"_qs, u"Иванов"_qs, u"Алиев"_qs, u"Ильин"_qs};
+    k = 0;
+    for (const QString& first : shortNames)
+        for (int i = 0; i < 2; ++i) {
+            const QString& man = men.at(k++ % men.size());
+            out << first + u' ' + man << man + u' ' + first << first + u' ' + man + u'а';
+        }
+    out << u"Леон Фейхтвангер"_qs << u"Карл Густав Лунд"_qs << u"Лунд Карл Густав"_qs << u"усыновлённая Ева Сомова"_qs
+        << u"усыновлённый Саша Петров"_qs << u"Саша Петрова"_qs << u"Петрова Саша"_qs << u"Женя Иванова"_qs;
+    for (const QString& word : {u"Пушкин"_qs, u"Сорокин"_qs, u"Ильин"_qs, u"Голицын"_qs, u"Фомин"_qs, u"Петров"_qs,
+                                u"Зайцев"_qs, u"Королёв"_qs, u"Смирнова"_qs, u"Кремль"_qs, u"Рубин"_qs, u"Магазин"_qs,
+                                u"Камин"_qs, u"Ростов"_qs, u"Саров"_qs})
+        out << word;
+    out << u"г. Пушкин"_qs << u"г. Ростов"_qs << u"г. Саров"_qs << u"г. Королёв"_qs;
+    out << u"Шевчук-Грин А.С."_qs << u"Иванов-Петров И.И."_qs << u"Бонч-Бруевич В.Д."_qs << u"Склодовская-Кюри М."_qs
+        << u"Салтыков-Щедрин М.Е."_qs << u"Шевчук-Грин Андрей Сергеевич"_qs << u"Фельдман М.И."_qs << u"Грин А.С."_qs;
+}
+
 } // namespace phrasesweep
 
 const std::vector<SweepClass>& PhraseSweeps()
@@ -1434,6 +1472,7 @@ const QStringList& GoldenNeighbourPhrases()
         phrasesweep::ParticiplesListsAndPronouns(w, out);
         phrasesweep::ListsWithAdjectiveMembers(out);
         phrasesweep::NounsInFinalJo(out);
+        phrasesweep::WomenShortNamesAndLoneSurnames(out);
         return out;
     }();
     return phrases;

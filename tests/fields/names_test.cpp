@@ -268,6 +268,57 @@ TEST_F(NamesTest, AFieldAndThePhraseLayerReadANameAlike)
                                 "Лопес Хуан Карлос", "Хуан Карлос Лопес", "Эмма Маркс"});
 }
 
+// One table of names, each through a full-name field and through the phrase layer
+// (`tervik-tool decline`), which give the same forms: women's names with
+// surnames that stay and that decline, in both orders, listed or not; short and
+// unlisted first names beside a surname of a Russian form, which tells the sex.
+TEST_F(NamesTest, TheFieldAndThePhraseLayerDeclineOneTableOfNames)
+{
+    struct Row {
+        const char* value;
+        const char* genitive;
+        const char* dative;
+        const char* instrumental;
+    };
+    const Row rows[] = {
+        {"Гуревич Сара", "Гуревич Сары", "Гуревич Саре", "Гуревич Сарой"},
+        {"Сара Гуревич", "Сары Гуревич", "Саре Гуревич", "Сарой Гуревич"},
+        {"Джессика Браун", "Джессики Браун", "Джессике Браун", "Джессикой Браун"},
+        {"Энн Уильямс", "Энн Уильямс", "Энн Уильямс", "Энн Уильямс"},
+        {"Мэри Браун", "Мэри Браун", "Мэри Браун", "Мэри Браун"},
+        {"Кристина Смирнова", "Кристины Смирновой", "Кристине Смирновой", "Кристиной Смирновой"},
+        {"Регина Смирнова", "Регины Смирновой", "Регине Смирновой", "Региной Смирновой"},
+        {"Мюллер Кристина", "Мюллер Кристины", "Мюллер Кристине", "Мюллер Кристиной"},
+        {"Кох Кристина", "Кох Кристины", "Кох Кристине", "Кох Кристиной"},
+        {"Кристина Мюллер", "Кристины Мюллер", "Кристине Мюллер", "Кристиной Мюллер"},
+        {"Мюллер Сабрина", "Мюллер Сабрины", "Мюллер Сабрине", "Мюллер Сабриной"},
+        {"Черных Ванесса", "Черных Ванессы", "Черных Ванессе", "Черных Ванессой"},
+        {"Ванесса Петрова", "Ванессы Петровой", "Ванессе Петровой", "Ванессой Петровой"},
+        {"Саша Петров", "Саши Петрова", "Саше Петрову", "Сашей Петровым"},
+        {"Саша Петрова", "Саши Петровой", "Саше Петровой", "Сашей Петровой"},
+        {"Зайцев Слава", "Зайцева Славы", "Зайцеву Славе", "Зайцевым Славой"},
+        {"Женя Иванов", "Жени Иванова", "Жене Иванову", "Женей Ивановым"},
+        {"Леон Фейхтвангер", "Леона Фейхтвангера", "Леону Фейхтвангеру", "Леоном Фейхтвангером"},
+        {"Фируз Алиев", "Фируза Алиева", "Фирузу Алиеву", "Фирузом Алиевым"},
+        {"Эрнест Ильин", "Эрнеста Ильина", "Эрнесту Ильину", "Эрнестом Ильиным"},
+        {"Карл Густав Лунд", "Карла Густава Лунда", "Карлу Густаву Лунду", "Карлом Густавом Лундом"},
+        // A man's name stays his: his surname in a consonant declines.
+        {"Карл Маркс", "Карла Маркса", "Карлу Марксу", "Карлом Марксом"},
+        {"Гуревич Марк", "Гуревича Марка", "Гуревичу Марку", "Гуревичем Марком"},
+    };
+    for (const Row& row : rows) {
+        const QString value = QString::fromUtf8(row.value);
+        const std::pair<int, const char*> forms[] = {
+            {kCaseGenitive, row.genitive}, {kCaseDative, row.dative}, {kCaseInstrumental, row.instrumental}};
+        for (const auto& [fieldCase, form] : forms) {
+            EXPECT_EQ(Field(value, Suffix(fieldCase) + "фио"), QString::fromUtf8(form)) << row.value;
+            EXPECT_EQ(DeclinePhrase(value, kPhraseGeneral, GetPhraseGender(value, nullptr), fieldCase, 0),
+                      QString::fromUtf8(form))
+                << row.value << " through the phrase layer";
+        }
+    }
+}
+
 // Every name format keeps every word of the value: a patronymic with «оглы» or
 // «кызы» and a surname with its particle; the initial of such a patronymic is
 // one letter.

@@ -30,9 +30,16 @@ TEST(DeclineTool, PhraseInTheCase)
     const Case cases[] = {
         {{"decline", "--case", "4", "все", "псы"}, "всех псов\n"},
         {{"decline", "--case", "2", "--kind", "1", "Иванов-Петров И.И."}, "Иванова-Петрова И.И.\n"},
-        // The gender defaults to the phrase's own: feminine, so the surname stays.
-        {{"decline", "--case", "2", "--kind", "1", "Ель"}, "Ель\n"},
-        {{"decline", "--case", "2", "--kind", "1", "--gender", "1", "Ель"}, "Еля\n"},
+        // A surname's gender defaults to the one the name shows, as a surname
+        // field gives it (a man's when nothing tells); a given one is never
+        // ignored where the surname's form shows none.
+        {{"decline", "--case", "2", "--kind", "1", "Ель"}, "Еля\n"},
+        {{"decline", "--case", "2", "--kind", "1", "--gender", "0", "Ель"}, "Ель\n"},
+        {{"decline", "--case", "2", "--kind", "1", "Иванова И.И."}, "Ивановой И.И.\n"},
+        {{"decline", "--case", "2", "--kind", "1", "--gender", "0", "Шевчук А.С."}, "Шевчук А.С.\n"},
+        {{"decline", "--case", "2", "--kind", "1", "--gender", "1", "Шевчук-Грин А.С."}, "Шевчука-Грина А.С.\n"},
+        {{"decline", "--case", "2", "--kind", "1", "--gender", "1", "Склодовская-Кюри М."},
+         "Склодовской-Кюри М.\n"},
         {{"decline", "--case", "4", "--animate", "1", "все", "рвы"}, "всех рвы\n"},
         {{"decline", "--case", "2", "--kind", "4", "пятьсот двадцать"}, "пятисот двадцати\n"},
         {{"decline", "--case", "7", "г. Уфа"}, "г.&nbsp;Уфе\n"},
