@@ -460,13 +460,14 @@ bool CFilterDogovorovModel::Store(const QString& endDateFromText, const QString&
         for (const QString* bound : {&fromText[c], &toText[c]}) {
             if (bound->trimmed().isEmpty())
                 continue;
+            const bool upper = bound == &toText[c];
             const NumberReading reading = CParserNumbers::ReadWholeNumber(*bound, NumberUse::Amount);
             QString why = reading.Reason();
             if (reading.Ok() && c != kFilterPrice && reading.fraction.count(QLatin1Char('0')) != reading.fraction.size())
                 why = QStringLiteral("долг хранится в целых рублях, без копеек");
             if (!why.isEmpty()) {
-                ShowMessage(QStringLiteral("«%1» не сумма: %2.\n\nВведите сумму, например %3.")
-                                .arg(*bound, why, CParserNumbers::NumberExample()),
+                ShowMessage(QStringLiteral("«%1»: «%2» не сумма: %3.\n\nВведите сумму, например %4.")
+                                .arg(BoundFieldName(c, upper), *bound, why, CParserNumbers::NumberExample()),
                             MsgButtons::Ok, MsgIcon::Warning);
                 return false;
             }
@@ -523,6 +524,24 @@ bool CFilterDogovorovModel::Store(const QString& endDateFromText, const QString&
         dates->val2 = checked[kFilterNotes] ? 1 : 0;
     LoadCriteria();
     return true;
+}
+
+QString CFilterDogovorovModel::BoundFieldName(int criterion, bool upper) const
+{
+    // The row's label as the dialog shows it (a caption of the register's
+    // columns may have replaced it), ending in "от" for the lower field.
+    const int labelId = criterion == kFilterPrice ? 1111 : criterion == kFilterDebt ? 1114 : 1117;
+    QString label;
+    for (const FilterCaptionRow& row : FilterCaptionRows())
+        if (row.labelId == labelId)
+            label = QString::fromUtf8(row.labelText);
+    const QHash<int, QString> captions = ApplyColumnCaptions();
+    label = captions.value(labelId, label).simplified();
+    if (!upper)
+        return label;
+    if (label.endsWith(QStringLiteral(" от")))
+        label.chop(3);
+    return label + QStringLiteral(" до");
 }
 
 QHash<int, QString> CFilterDogovorovModel::ApplyColumnCaptions() const

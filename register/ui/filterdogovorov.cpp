@@ -11,8 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -107,10 +105,9 @@ void CFilterDogovorov::BuildControls()
     // The labels take the room of the longest one; an adapted caption that is
     // longer wraps.
     grid->setColumnMinimumWidth(0, filter->fontMetrics().horizontalAdvance(QStringLiteral("Кредиторский долг от")) + 8);
-    const auto digitsOnly = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
-    // A price bound may have kopecks after a comma or a point.
-    const auto sumWithKopecks =
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*([,.][0-9]{0,2})?")), this);
+    // A bound field takes every key typed: OK reads the bound whole by the
+    // one number reader and names the field and the reason when it is no
+    // sum («12.7» is never 127, «1e1» never 11).
     int line = 0;
     for (const FilterRowSpec& spec : kFilterRows) {
         Row& row = m_rows[spec.criterion];
@@ -147,7 +144,6 @@ void CFilterDogovorov::BuildControls()
             for (QLineEdit* edit : {row.edit, row.edit2}) {
                 edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(widest) + 12);
                 if (spec.kind == FilterPickKind::Calculator) {
-                    edit->setValidator(price ? sumWithKopecks : digitsOnly);
                     edit->setAlignment(Qt::AlignRight);
                     edit->setMaxLength(FilterBoundLength(spec.criterion));
                 }
