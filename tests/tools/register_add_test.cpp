@@ -222,6 +222,10 @@ TEST(RegisterAddTool, ThePriceIsTheDocumentsSumOrTheAddIsRefused)
         {"1.234.567,89 руб.", false, "1234567.89"},
         {"5000 руб.", false, "5000"},
         {"5 000 руб.", false, "5000"},
+        // Decimal digits of other scripts are digits, for the question and the card alike.
+        {"\u0661\u0662\u0663", true, "123"},
+        {"\u0967\u0968\u0969,5", true, "123.50"},
+        {"\u0661\u0662\u0663", false, "123"},
     };
     int number = 100;
     QStringList listed;
