@@ -440,13 +440,18 @@ void CFilterDogovorovModel::LoadOpeningState()
 
 bool CFilterDogovorovModel::Store(const QString& endDateFromText, const QString& endDateToText)
 {
-    // The bound fields take 9 characters (the price's 15, for its kopecks);
-    // only the calculator can put more there.
+    // A bound holds 9 characters (the price's 15, for its kopecks): the
+    // fields take every key typed, and a longer bound is refused here with
+    // the field named, never cut.
     for (int c = 0; c < kFilterCriterionCount; ++c) {
         const int length = FilterBoundLength(c);
-        if (IsFilterRange(c) && checked[c] && (fromText[c].size() > length || toText[c].size() > length)) {
-            ShowMessage(QStringLiteral("Введите не более %1 символов.").arg(length), MsgButtons::Ok,
-                        MsgIcon::Warning);
+        if (!IsFilterRange(c) || !checked[c])
+            continue;
+        for (const bool upper : {false, true}) {
+            if ((upper ? toText[c] : fromText[c]).size() <= length)
+                continue;
+            ShowMessage(QStringLiteral("«%1»: введите не более %2 символов.").arg(BoundFieldName(c, upper)).arg(length),
+                        MsgButtons::Ok, MsgIcon::Warning);
             return false;
         }
     }

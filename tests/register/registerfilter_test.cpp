@@ -566,13 +566,13 @@ TEST_F(FilterModelTest, RefusedInputStoresNothing)
              m.checked[kFilterDebt] = true;
              m.toText[kFilterDebt] = U("1234567,89");
          },
-         QString(), QString(), U("Введите не более 9 символов.")},
+         QString(), QString(), U("«Долг контрагента до»: введите не более 9 символов.")},
         {"a price bound of sixteen characters",
          [](CFilterDogovorovModel& m) {
              m.checked[kFilterPrice] = true;
              m.fromText[kFilterPrice] = U("1234567890123,45");
          },
-         QString(), QString(), U("Введите не более 15 символов.")},
+         QString(), QString(), U("«Цена договора от»: введите не более 15 символов.")},
         {"an end date that names no day",
          [](CFilterDogovorovModel& m) { m.checked[kFilterEndDate] = true; }, U("31.02.2024"), U("01.03.2024"),
          U("Введите дату и/или время.")},
