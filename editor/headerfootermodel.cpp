@@ -1,42 +1,24 @@
 #include "editor/headerfootermodel.h"
 
-#include <QRegularExpression>
-#include <cmath>
+#include <optional>
 
+#include "fields/numberwords.h"
 #include "htmlview/printlayout.h"
 #include "model/shell.h"
 #include "document/tervikdoc.h"
 
 namespace {
 
-// The class library's checks of a number typed into an edit.
-const QString kRangeMessage = QStringLiteral("Enter a number between 0 and 100.");
-const QString kNumberMessage = QStringLiteral("Enter a number.");
-const QString kIntegerMessage = QStringLiteral("Enter an integer.");
-
-const QString kSizeMessage = QStringLiteral("Enter an integer between 0 and 65535.");
-
-// A number typed into an edit, read whole: blanks at its ends aside, an
-// optional minus, digits and at most one decimal point or comma («12,7»).
-// No exponent («1e1»), no «inf», «0x10» or letters after the number.
-bool ReadFloat(const QString& text, double* value)
+// A whole number typed into a field, read by the one number reader within
+// its bounds; false with the refusal (the field named, the reason) in
+// *refusal.
+bool ReadWhole(const QString& field, const QString& text, qint64 least, qint64 most, uint16_t* value, QString* refusal)
 {
-    QString typed = text.trimmed();
-    static const QRegularExpression kWhole(QStringLiteral("^-?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-    if (!kWhole.match(typed).hasMatch())
+    const std::optional<qint64> read = CParserNumbers::ReadFieldInteger(field, text, least, most, refusal);
+    if (!read)
         return false;
-    typed.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    *value = typed.toDouble(&ok);
-    return ok && std::isfinite(*value);
-}
-
-// A whole number typed into an edit, blanks at its ends aside.
-bool ReadInteger(const QString& text, int* value)
-{
-    bool ok = false;
-    *value = text.trimmed().toInt(&ok);
-    return ok;
+    *value = uint16_t(*read);
+    return true;
 }
 
 } // namespace
@@ -77,18 +59,16 @@ HeaderFooterValues CHeaderFooterModel::Load(const QStringList& installedFonts) c
 QString CHeaderFooterModel::Accept(const HeaderFooterValues& v)
 {
     m_doc.m_bEditBufferChanged = 1;
-    double headerOffset = 0, footerOffset = 0;
-    int headerSize = 0, footerSize = 0;
-    if (!ReadFloat(v.headerOffset, &headerOffset) || !ReadFloat(v.footerOffset, &footerOffset))
-        return kNumberMessage;
-    if (headerOffset < 0 || headerOffset > 100 || footerOffset < 0 || footerOffset > 100)
-        return kRangeMessage;
-    if (!ReadInteger(v.headerSize, &headerSize) || !ReadInteger(v.footerSize, &footerSize))
-        return kIntegerMessage;
-    // The page keeps a size in sixteen bits: one below 0 or past 65535 is
-    // refused, never wrapped.
-    if (headerSize < 0 || headerSize > 65535 || footerSize < 0 || footerSize > 65535)
-        return kSizeMessage;
+    // The offsets are whole millimetres (0 … 100), the sizes whole points
+    // (the page keeps them in sixteen bits): each field is read whole, and
+    // the first one that is no such number is named with the reason.
+    uint16_t headerOffset = 0, footerOffset = 0, headerSize = 0, footerSize = 0;
+    QString refusal;
+    if (!ReadWhole(QStringLiteral("Размер шрифта верхнего колонтитула"), v.headerSize, 0, 65535, &headerSize, &refusal)
+        || !ReadWhole(QStringLiteral("Отступ сверху"), v.headerOffset, 0, 100, &headerOffset, &refusal)
+        || !ReadWhole(QStringLiteral("Размер шрифта нижнего колонтитула"), v.footerSize, 0, 65535, &footerSize, &refusal)
+        || !ReadWhole(QStringLiteral("Отступ снизу"), v.footerOffset, 0, 100, &footerOffset, &refusal))
+        return refusal;
 
     CRaz& setup = EnsurePageSetup(m_doc);
     CPun& header = setup.paragraphs[0].header;
@@ -97,10 +77,10 @@ QString CHeaderFooterModel::Accept(const HeaderFooterValues& v)
     header.number = v.headerSeparator ? 1 : 0;
     footer.text3 = v.footerFont;
     footer.number = v.footerSeparator ? 1 : 0;
-    header.val4 = uint16_t(int(headerOffset));
-    footer.val4 = uint16_t(int(footerOffset));
-    header.val0 = uint16_t(headerSize);
-    footer.val0 = uint16_t(footerSize);
+    header.val4 = headerOffset;
+    footer.val4 = footerOffset;
+    header.val0 = headerSize;
+    footer.val0 = footerSize;
     for (int i = 0; i < 6; ++i) {
         CPun& line = setup.paragraphs[i].header;
         const HeaderFooterLine& typed = v.lines[size_t(i)];

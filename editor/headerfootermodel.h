@@ -42,8 +42,10 @@ public:
     static int FindFace(const QStringList& faces, const QString& face);
 
     // OK: marks the template changed, checks the numbers and stores every
-    // value. On a failed check nothing more is stored and the message of the
-    // check comes back (empty when all was stored).
+    // value. The sizes are whole points (0 … 65535), the offsets whole
+    // millimetres (0 … 100), each read whole by the one number reader. On a
+    // failed check nothing more is stored and the refusal comes back in
+    // Russian, naming the field and the reason (empty when all was stored).
     QString Accept(const HeaderFooterValues& values);
 
 private:

@@ -1,14 +1,17 @@
 #include "editor/inserttable.h"
 
+#include "fields/numberwords.h"
+
 #include <QStringBuilder>
 #include <algorithm>
 #include <cstdint>
 
-int CInsertTable::ReadNumber(const QString& text)
+std::optional<int> CInsertTable::ReadNumber(const QString& field, const QString& text, QString* refusal)
 {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : 0;
+    const std::optional<qint64> value = CParserNumbers::ReadFieldInteger(field, text, -kMostTyped, kMostTyped, refusal);
+    if (!value)
+        return std::nullopt;
+    return int(*value);
 }
 
 CInsertTable::Result CInsertTable::Accept(TableSize requested)

@@ -9,6 +9,7 @@
 // rows closes the dialog as cancelled, so that its opener keeps the text it
 // would have replaced.
 #include <QString>
+#include <optional>
 
 struct TableSize {
     int columns = 1;
@@ -35,9 +36,12 @@ public:
         QString text;
     };
 
-    // A box's text as a signed integer; a text that is not a number (an empty
-    // box included) reads as 0.
-    static int ReadNumber(const QString& text);
+    // A box's text as a signed integer, read by the one number reader
+    // (CParserNumbers::ReadFieldInteger) within ±999 999 999; a text that is
+    // no whole number («3x», «1e1», «3,0», an empty box) gives nothing and,
+    // in *refusal, the message that names the box (`field`) and the reason.
+    static constexpr int kMostTyped = 999999999;
+    static std::optional<int> ReadNumber(const QString& field, const QString& text, QString* refusal);
 
     // OK with the requested size.
     static Result Accept(TableSize requested);

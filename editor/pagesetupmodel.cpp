@@ -130,5 +130,30 @@ std::optional<PageSizes> CNewPageSetupModel::ReadTyped(const PageSizeTexts& text
         }
         sizes.*fields[i].member = *value;
     }
+    // The margins leave a page: as Accept stores them (an unset side or
+    // margin takes its default), the top and bottom margins together stay
+    // below the height, the left and right ones below the width.
+    const int width = sizes.width >= 10 ? sizes.width : 210;
+    const int height = sizes.height >= 10 ? sizes.height : 297;
+    const auto margin = [](int typed) { return typed >= 1 ? typed : 19; };
+    const struct {
+        int first, second, side, field;
+        const char* text;
+    } pairs[] = {
+        {margin(sizes.top), margin(sizes.bottom), height, 2,
+         "Верхнее (%1 мм) и нижнее (%2 мм) поля не оставляют места на странице высотой %3 мм"},
+        {margin(sizes.left), margin(sizes.right), width, 3,
+         "Левое (%1 мм) и правое (%2 мм) поля не оставляют места на странице шириной %3 мм"},
+    };
+    for (const auto& pair : pairs) {
+        if (pair.first + pair.second < pair.side)
+            continue;
+        if (refusal)
+            *refusal = QString::fromUtf8(pair.text).arg(pair.first).arg(pair.second).arg(pair.side)
+                       + QStringLiteral(": вместе поля должны быть меньше.");
+        if (field)
+            *field = pair.field;
+        return std::nullopt;
+    }
     return sizes;
 }

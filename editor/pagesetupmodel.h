@@ -38,7 +38,10 @@ public:
 
     // The six edits read whole (ReadMillimetres); nothing when one is no
     // size, and *refusal names that field with the reason, *field its index
-    // in the order of PageSizes.
+    // in the order of PageSizes. Nothing too when the margins leave no page
+    // (top and bottom together not below the height, left and right not
+    // below the width, as Accept would store them): *refusal says so, and
+    // *field is the top or the left margin.
     static std::optional<PageSizes> ReadTyped(const PageSizeTexts& texts, QString* refusal, int* field = nullptr);
 
     static constexpr int kPaperCount = 13;

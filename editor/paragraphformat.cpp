@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fields/numberwords.h"
 #include "model/body.h"
 #include "model/shell.h"
 #include "document/tervikdoc.h"
@@ -50,11 +51,15 @@ uint16_t PartNumberingCode(const QString& text5)
     return ok ? uint16_t(n) : 0;
 }
 
-int ParseDialogNumber(const QString& text)
+std::optional<int> ParseDialogNumber(const QString& field, const QString& text, QString* refusal)
 {
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    return ok && n > 0 ? n : 0;
+    if (text.trimmed().isEmpty())
+        return 0;
+    const std::optional<qint64> value =
+        CParserNumbers::ReadFieldInteger(field, text, 0, kMostDialogNumber, refusal);
+    if (!value)
+        return std::nullopt;
+    return int(*value);
 }
 
 QStringList NumberingTypeTexts()

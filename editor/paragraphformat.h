@@ -12,6 +12,7 @@
 // stands outside the paragraph. A clause and a group header keep it in their
 // kind, a part in its section header's text5 as decimal text.
 #include <QString>
+#include <optional>
 #include <QStringList>
 #include <cstdint>
 
@@ -35,9 +36,13 @@ int EncodeNumbering(const NumberingCode& code);
 // 0), as a 16-bit value.
 uint16_t PartNumberingCode(const QString& text5);
 
-// A number typed into a dialog: a signed whole number, anything else 0; a
-// negative number is 0.
-int ParseDialogNumber(const QString& text);
+// A number typed into a field of the format dialogs (a size, an indent, a
+// line height): a whole number of 0 … 65535 (what the page keeps in sixteen
+// bits) read whole by the one number reader; an empty field is 0. A text that
+// is none («12,5», «1e1», «-3», «5 мм») gives nothing and, in *refusal, the
+// message that names the field (`field`) and the reason.
+constexpr int kMostDialogNumber = 65535;
+std::optional<int> ParseDialogNumber(const QString& field, const QString& text, QString* refusal);
 
 // The lists of the dialogs, in position order.
 QStringList NumberingTypeTexts();      // "(нет)" … "(маркер)"

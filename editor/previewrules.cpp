@@ -1,5 +1,7 @@
 #include "editor/previewrules.h"
 
+#include "fields/numberwords.h"
+
 std::optional<int> StepZoom(int current, int step)
 {
     const int next = current + step;
@@ -8,20 +10,14 @@ std::optional<int> StepZoom(int current, int step)
     return next;
 }
 
-std::optional<int> TypedZoom(const QString& text)
+std::optional<int> TypedZoom(const QString& text, QString* refusal)
 {
-    if (text.isEmpty())
+    const std::optional<qint64> value =
+        CParserNumbers::ReadFieldInteger(QStringLiteral("Масштаб"), text, 1, 10000, refusal);
+    if (!value)
         return std::nullopt;
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || value < 1 || value > 10000)
-        return std::nullopt;
-    return value;
+    return int(*value);
 }
-
 PrintRange ResolvePrintRange(const PrintRangeChoice& choice, int pageCount)
 {
     PrintRange r;

@@ -6,9 +6,11 @@
 // A zoom button: the zoom one point up (+1) or down (-1); nothing when it
 // would leave 1 to 10000.
 std::optional<int> StepZoom(int current, int step);
-// A typed zoom (applied on Enter): a whole number from 1 to 10000 written as
-// such ("0", "12a", "1.5" and "" give nothing).
-std::optional<int> TypedZoom(const QString& text);
+// A typed zoom (applied on Enter): a whole number from 1 to 10000 read whole
+// by the one number reader (CParserNumbers::ReadFieldInteger); "0", "12a",
+// "1.5" and "" give nothing, with the refusal (the field «Масштаб» named and
+// the reason) in *refusal.
+std::optional<int> TypedZoom(const QString& text, QString* refusal = nullptr);
 
 // Which pages a print takes.
 struct PrintRangeChoice {

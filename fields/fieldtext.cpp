@@ -201,8 +201,17 @@ void RemoveChar(QString& text, char16_t c)
 
 bool HasDigit(const QString& text)
 {
-    for (QChar c : text) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() < 0x80) {
+            if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                return true;
+            continue;
+        }
+        char32_t code = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            code = QChar::surrogateToUcs4(c, text.at(++i));
+        if (QChar::category(code) == QChar::Number_DecimalDigit)
             return true;
     }
     return false;

@@ -40,7 +40,9 @@ QString EscapeAnswerText(const QString& text);
 // The same for a text that holds no fields: braces are escaped like any text.
 QString EscapePlainText(const QString& text);
 
-// Whether the text holds one of the digits 0 to 9 (a date must).
+// Whether the text holds a decimal digit of any script or width ("5", "５",
+// "١", "१"): the digits that CParserNumbers::FoldDigits reads as 0 to 9 (a
+// date must hold one; a register number without one numbers no document).
 bool HasDigit(const QString& text);
 
 // Takes every `c` out of the text, in place, as the field language takes

@@ -2,6 +2,7 @@
 // the number in words in the field's language.
 #include "fields/numberwords.h"
 #include "fields/numberwords_p.h"
+#include "fields/fieldtext.h"
 #include "model/numbertext.h"
 #include "model/usersettings.h"
 
@@ -145,13 +146,7 @@ bool IsDigits(const QString& text)
     return true;
 }
 
-bool HasDigit(const QString& text)
-{
-    for (QChar c : text)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            return true;
-    return false;
-}
+bool HasDigit(const QString& text) { return fieldtext::HasDigit(text); }
 
 bool IsZeros(const QString& text)
 {
@@ -327,9 +322,9 @@ QString CParserNumbers::FoldDigits(const QString& text)
             length = 2;
         }
         if (code > 0x7F && QChar::category(code) == QChar::Number_DecimalDigit) {
-            const QString normal = QString(text.mid(i, length)).normalized(QString::NormalizationForm_KC);
-            if (normal.size() == 1 && normal.at(0) >= QLatin1Char('0') && normal.at(0) <= QLatin1Char('9')) {
-                folded += normal;
+            const int value = QChar::digitValue(code);
+            if (value >= 0 && value <= 9) {
+                folded += QChar(u'0' + value);
                 i += length - 1;
                 continue;
             }
@@ -391,6 +386,35 @@ NumberReading CParserNumbers::ReadWholeNumber(const QString& text, NumberUse use
 {
     return ReadWholeNumber(text, QChar(g_userSettings.decimalSeparator), QChar(g_userSettings.thousandsSeparator),
                            use);
+}
+
+std::optional<qint64> CParserNumbers::ReadFieldInteger(const QString& field, const QString& text, qint64 least,
+                                                      qint64 most, QString* refusal)
+{
+    const NumberReading reading = ReadWholeNumber(text);
+    if (reading.refusal == NumberRefusal::Empty) {
+        if (refusal)
+            *refusal = QStringLiteral("«%1»: поле пусто. Введите число от %2 до %3.").arg(field).arg(least).arg(most);
+        return std::nullopt;
+    }
+    QString why;
+    if (!reading.Ok())
+        why = reading.refusal == NumberRefusal::TooLarge
+                  ? QStringLiteral("оно должно быть от %1 до %2").arg(least).arg(most)
+                  : reading.Reason();
+    else if (!reading.fraction.isEmpty())
+        why = QStringLiteral("здесь нужно целое число, без дробной части");
+    if (why.isEmpty()) {
+        // At most kWholeNumberMaxDigits (12) digits: the value fits.
+        const qint64 magnitude = reading.integer.toLongLong();
+        const qint64 value = reading.negative ? -magnitude : magnitude;
+        if (value >= least && value <= most)
+            return value;
+        why = QStringLiteral("оно должно быть от %1 до %2").arg(least).arg(most);
+    }
+    if (refusal)
+        *refusal = QStringLiteral("«%1»: «%2» не подходит: %3.").arg(field, text.trimmed(), why);
+    return std::nullopt;
 }
 
 QString NumberReading::PlainText(QChar decimal) const

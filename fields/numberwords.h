@@ -31,6 +31,7 @@
 //   ("&nbsp;").
 #include <QChar>
 #include <QString>
+#include <optional>
 
 // Why a text is not a number to store (NumberReading::refusal).
 enum class NumberRefusal {
@@ -108,13 +109,26 @@ public:
     // the number formats (FormatAmount, GetIntegerPart, GetFractionPart) read
     // as the same value under the same separators, once NumberAnswerText has
     // written it for them. Decimal digits of other widths (full-width «１２»)
-    // are read as the digits they are; «-0» is 0; «5,» is 5. A fraction longer
+    // and of other scripts («١٢», «१२») are read as the digits they are
+    // (FoldDigits); «-0» is 0; «5,» is 5. A fraction longer
     // than the use keeps (kWholeNumberMaxFractionDigits; an amount's kopecks)
     // is refused, never cut.
     static NumberReading ReadWholeNumber(const QString& text, QChar decimal, QChar thousands,
                                          NumberUse use = NumberUse::Number);
     // The same with the separators of g_userSettings.
     static NumberReading ReadWholeNumber(const QString& text, NumberUse use = NumberUse::Number);
+
+    // A whole number typed into a dialog's field (a count, a size, an
+    // offset), read by ReadWholeNumber: digits of any script, grouped
+    // thousands and blanks at the ends as it reads them. A whole number within
+    // least … most gives its value. A text that is no number, one with a
+    // fraction («12,7», «3,0») or a number outside the bounds gives nothing,
+    // and in *refusal the message that names the field and says why in
+    // Russian («Количество столбцов»: «3x» не число: …). The bounds are
+    // checked on the digits read before any value is computed with, so no
+    // typed length overflows.
+    static std::optional<qint64> ReadFieldInteger(const QString& field, const QString& text, qint64 least, qint64 most,
+                                                  QString* refusal);
 
     // The text of a number answer to keep, for a text ReadWholeNumber takes:
     // the text without its blanks at the ends when the number formats read it
@@ -127,9 +141,11 @@ public:
     // ‹1 234,56›, ‹1,234.56›, ‹1234,56› without a thousands separator.
     static QString NumberExample();
 
-    // The text with every decimal digit of another width or script that
-    // compatibility normalisation makes an ASCII digit (full-width ‹１›,
-    // mathematical ‹𝟏›) written as that digit; other characters as they are.
+    // The text with every decimal digit of another width or script (Unicode's
+    // decimal digits: full-width ‹１›, mathematical ‹𝟏›, Arabic-Indic ‹١›,
+    // Devanagari ‹१›) written as the ASCII digit of its value; other
+    // characters as they are. Every reader of a number reads digits so, as
+    // fieldtext::HasDigit counts them.
     static QString FoldDigits(const QString& text);
 
     // The number at the start of the text with its thousands grouped (by

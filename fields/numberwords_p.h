@@ -25,7 +25,7 @@ QString NumberToken(QString text);
 // True when the text is not empty and holds only the digits 0 to 9.
 bool IsDigits(const QString& text);
 
-// True when the text holds at least one of the digits 0 to 9.
+// True when the text holds a decimal digit of any script (fieldtext::HasDigit).
 bool HasDigit(const QString& text);
 
 // True when every character is the digit 0 (also for an empty text).

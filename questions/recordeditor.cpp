@@ -19,6 +19,7 @@
 #include "platform/wholefile.h"
 #include "platform/russiandate.h"
 #include "questions/dialogids.h"
+#include "questions/dynamicdialog.h"
 
 namespace recordeditor_detail {
 
@@ -177,17 +178,22 @@ bool RecordValueFromText(const QString& text, int fieldType, QVariant* value, QS
     return true;
 }
 
-int RecordRowKind(int row, const QString& shownValue)
+int RecordRowKind(int row, const QString& shownValue, int fieldType)
 {
     if (row == 0)
         return VarTypeText;
-    if (IsDateText(shownValue))
-        return VarTypeDate;
-    if (FindNumberEnd(shownValue, 0) == -1)
-        return VarTypeList;
-    return shownValue.size() < 21 ? VarTypeNumber : VarTypeList;
+    // A row the question page checks (a date, a number) takes its value back
+    // unchanged: a stored value that the check would refuse («1e+20» in a
+    // number column) makes the row a plain one, which the column's own
+    // conversion reads on OK.
+    const bool empty = shownValue.trimmed().isEmpty();
+    if (fieldType == dbDate)
+        return empty || DynamicDialog::IsReadableDate(shownValue) ? VarTypeDate : VarTypeList;
+    if (IsWholeNumberType(fieldType) || IsFractionType(fieldType))
+        return empty || CParserNumbers::ReadWholeNumber(shownValue).Ok() ? VarTypeNumber : VarTypeList;
+    // A text column takes any text, whatever it looks like.
+    return VarTypeList;
 }
-
 QString RecordEditorCaption(const QString& table)
 {
     return QLatin1Char(' ') + TitleCaseWords(table);
@@ -257,7 +263,7 @@ DynamicDlgFields2::DynamicDlgFields2(CDaoDatabase& database_, const QString& tab
         storedValues.append(value);
         shownValues.append(shown);
         CPar& row = *page.paragraphs.Add();
-        row.header.kind = uint16_t(RecordRowKind(j - 1, shown));
+        row.header.kind = uint16_t(RecordRowKind(j - 1, shown, field.type));
         row.header.text1 = field.name;
         row.header.text2 = shown;
         row.header.text3 = field.name;

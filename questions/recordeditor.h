@@ -6,9 +6,12 @@
 // record, no change button, no hide conditions or name codes, the row kinds
 // chosen from the record's values, and OK writing the record and the layout.
 //
-// Row kinds (from the value as shown): the first row is text; any other row is
-// a date when its value reads as a date, a number when a number starts at its
-// first character and the value has fewer than 21 characters, else a list.
+// Row kinds (from the column's type): the first row is text; a date column's
+// row is a date, a number column's a number, a text column's (and any other)
+// a list that takes any text ("40 05 654321", a 20-digit account are texts).
+// A date or number row whose stored value the page's check would refuse is a
+// list too, so that a record read from the database can always be saved back
+// unchanged.
 //
 // Values: dates are stored as date numbers and shown and read as Russian dates
 // ("05.03.2024"); numbers are shown and read with the user's decimal symbol;
@@ -48,8 +51,9 @@ QString RecordValueText(const QVariant& value, int fieldType);
 // false when the text does not fit the column (`why` then says how). An empty
 // text stores NULL in any column but a text one.
 bool RecordValueFromText(const QString& text, int fieldType, QVariant* value, QString* why = nullptr);
-// The row kind (VarType) of row `row` with the value shown.
-int RecordRowKind(int row, const QString& shownValue);
+// The row kind (VarType) of row `row` of a column of the field type
+// (DaoFieldType) with the value shown.
+int RecordRowKind(int row, const QString& shownValue, int fieldType);
 // The editor's caption: one blank, then the table name in title case (every
 // word, split at blanks and hyphens, lower-cased with a capital first letter).
 QString RecordEditorCaption(const QString& table);

@@ -8,7 +8,6 @@
 #include <QVariant>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
-#include <unicode/uspoof.h>
 #include <algorithm>
 #include <cstring>
 #include <exception>
@@ -632,11 +631,13 @@ CardSaveOutcome CRegisterCard::Save()
             && (IsNew() || RegisterNumberText(stored.numberText) != number)) {
             bool taken = false;
             QString error;
-            if (!RegisterNumberTaken(db, number, recordId, &taken, &error))
+            QString storedNumber;
+            if (!RegisterNumberTaken(db, number, recordId, &taken, &error, &storedNumber))
                 throw CardSaveFailure{error};
             if (taken) {
                 numberTaken = true;
-                throw CardSaveFailure{CardText(kCardNumberTaken).arg(number), true};
+                // The refusal names the number that a record holds.
+                throw CardSaveFailure{CardText(kCardNumberTaken).arg(storedNumber), true};
             }
         }
 
@@ -872,35 +873,33 @@ QString ReadableCodePoints(const QString& text)
     return out;
 }
 
-// The confusable skeleton of a text (Unicode's security mechanisms): texts
-// that look alike ("А5" in Cyrillic and "A5" in Latin, "1" and "l") have
-// one skeleton. The text itself when the skeleton cannot be made.
-QString ConfusableSkeleton(const QString& text)
+// The Cyrillic letter, in lower case, that a Latin letter in lower case is
+// read as: the letters whose capital or small form is drawn as the Cyrillic
+// letter's (A/А, B/В, C/С, E/Е, H/Н, I/І, J/Ј, K/К, M/М, O/О, P/Р, S/Ѕ, T/Т,
+// X/Х, y/у). Case does not count in a number, so both forms of such a Latin
+// letter are the Cyrillic letter in both its forms ("b" is "B", which is
+// "В", which is "в"). 0 for every other code point: a digit is never a
+// letter, nor a letter a digit.
+char16_t CyrillicDrawnAs(char16_t latin)
 {
-    struct Checker {
-        USpoofChecker* checker = nullptr;
-        Checker()
-        {
-            UErrorCode status = U_ZERO_ERROR;
-            checker = uspoof_open(&status);
-            if (U_FAILURE(status)) {
-                uspoof_close(checker);
-                checker = nullptr;
-            }
-        }
-        ~Checker() { uspoof_close(checker); }
-    };
-    // A checker is used by one thread at a time.
-    thread_local const Checker one;
-    if (one.checker == nullptr)
-        return text;
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString source(false, reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
-    icu::UnicodeString skeleton;
-    uspoof_getSkeletonUnicodeString(one.checker, 0, source, skeleton, &status);
-    if (U_FAILURE(status))
-        return text;
-    return QString(reinterpret_cast<const QChar*>(skeleton.getBuffer()), skeleton.length());
+    switch (latin) {
+    case u'a': return u'\u0430';
+    case u'b': return u'\u0432';
+    case u'c': return u'\u0441';
+    case u'e': return u'\u0435';
+    case u'h': return u'\u043D';
+    case u'i': return u'\u0456';
+    case u'j': return u'\u0458';
+    case u'k': return u'\u043A';
+    case u'm': return u'\u043C';
+    case u'o': return u'\u043E';
+    case u'p': return u'\u0440';
+    case u's': return u'\u0455';
+    case u't': return u'\u0442';
+    case u'x': return u'\u0445';
+    case u'y': return u'\u0443';
+    default: return 0;
+    }
 }
 
 // A text with a no-break space as a field's text writes it ("&nbsp;") a
@@ -957,53 +956,51 @@ QString RegisterCodePointName(char32_t c)
 
 RegisterNumberKey::RegisterNumberKey(const QString& typed)
 {
-    QString text = RegisterNumberText(typed);
-    // Zeros before the leading whole number are not read: "05" is 5.
-    qsizetype i = 0;
-    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
-        ++i;
-    qsizetype zeros = 0;
-    while (i + zeros + 1 < text.size() && text.at(i + zeros) == QLatin1Char('0') && text.at(i + zeros + 1).isDigit())
-        ++zeros;
-    text.remove(i, zeros);
-    // A skeleton may give a capital ("0" reads as "O"): both are folded.
-    looks = ConfusableSkeleton(text).toCaseFolded();
-    caseless = ConfusableSkeleton(text.toCaseFolded()).toCaseFolded();
+    // The text as it reads, its case folded; marks stand apart from their
+    // letters while the letters are read ("é" is "е" with its acute).
+    QString text = RegisterNumberText(typed).toCaseFolded().normalized(QString::NormalizationForm_D);
+    for (QChar& c : text) {
+        if (const char16_t cyrillic = CyrillicDrawnAs(c.unicode()))
+            c = QChar(cyrillic);
+    }
+    key = text.normalized(QString::NormalizationForm_C);
 }
 
-bool RegisterNumberKey::SameAs(const RegisterNumberKey& other) const
-{
-    return looks == other.looks || caseless == other.caseless;
-}
+bool RegisterNumberKey::SameAs(const RegisterNumberKey& other) const { return key == other.key; }
 
-bool RegisterNumberTaken(CDaoDatabase& db, const QString& number, int exceptId, bool* taken, QString* error)
+bool RegisterNumberTaken(CDaoDatabase& db, const QString& number, int exceptId, bool* taken, QString* error,
+                         QString* storedNumber)
 {
     *taken = false;
     const RegisterNumberKey wantedKey(number);
     const QString table = RegisterTableName(g_registerOwner);
     // Every main record's number is compared as read: a stored text may
-    // look like the number with another leading number or none (an older
-    // record may hold invisible characters before it, "l5" looks like
-    // "15"), so no stored column narrows the records down.
+    // read as the number with other letters or code points (an older record
+    // may hold invisible characters or Latin letters), so no stored column
+    // narrows the records down.
     CDaoRecordset rs(&db);
     if (!rs.Open(QStringLiteral("SELECT NumberS FROM %1%2 WHERE (KontragentID = 0 OR KontragentID IS NULL) AND "
-                                "BookID <> ?")
+                                "BookID <> ? ORDER BY BookID")
                      .arg(QuotedRegisterTable(), ReadingIndexClause(db, table)),
                  {exceptId})) {
         *error = rs.LastError();
         return false;
     }
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        if (wantedKey.SameAs(RegisterNumberKey(rs.GetFieldText(0)))) {
+        const QString stored = rs.GetFieldText(0);
+        if (wantedKey.SameAs(RegisterNumberKey(stored))) {
             *taken = true;
+            if (storedNumber)
+                *storedNumber = RegisterNumberText(stored);
             break;
         }
     }
     return true;
 }
 
-int LeadingInteger(const QString& text)
+int LeadingInteger(const QString& typed)
 {
+    const QString text = CParserNumbers::FoldDigits(typed);
     qsizetype i = 0;
     bool negative = false;
     if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
@@ -1019,8 +1016,9 @@ int LeadingInteger(const QString& text)
     return int(negative ? -value : value);
 }
 
-bool RegisterNumberFits(const QString& text)
+bool RegisterNumberFits(const QString& typed)
 {
+    const QString text = CParserNumbers::FoldDigits(typed);
     qsizetype i = 0;
     if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
         ++i;

@@ -175,27 +175,30 @@ char32_t RegisterNumberRefusedCharacter(const QString& typed);
 char32_t RegisterNumberShowsNothing(const QString& typed);
 // How a message names a code point: "U+2028".
 QString RegisterCodePointName(char32_t c);
-// What two numbers are compared by: RegisterNumberText without zeros before
-// the leading whole number ("05" is "5"), as its confusable skeleton
-// (Cyrillic "А5" and Latin "A5", "15", "l5" and "I5" are one number), and
-// without regard to case, as the database compares texts ("а-7" is "А-7").
-// Two numbers are the same when they look alike as written or once their
-// case is folded: "I5" is "15" and "i5", while "i5" and "15" are two.
+// What two numbers are compared by: two numbers are one only where they are
+// the same text as RegisterNumberText reads them (NFKC, what shows nothing
+// dropped), without regard to case as the database compares texts ("100-а"
+// is "100-А", "aB" is "Ab"), with each Latin letter read as the Cyrillic
+// letter it is drawn as (Latin "A5" is Cyrillic "А5", "XII" is "ХІІ"). A
+// digit is never a letter nor a letter a digit ("16" and "1б", "3-15" and
+// "З-15", "10" and "1О", "15" and "l5", "111" and "III" are two numbers), and
+// zeros are digits like the others ("05" and "5" are two numbers).
 struct RegisterNumberKey {
     explicit RegisterNumberKey(const QString& typed);
     bool SameAs(const RegisterNumberKey& other) const;
-    QString looks;    // the skeleton, case folded
-    QString caseless; // the skeleton of the case-folded text, case folded
+    QString key; // the text as compared
 };
 // Whether the register holds a main record other than `exceptId` numbered as
 // `number` reads (RegisterNumberKey on both sides, over every main record:
-// numbers stored by older builds are read by today's rule); false with the
-// database's text in *error when the query failed.
-bool RegisterNumberTaken(CDaoDatabase& db, const QString& number, int exceptId, bool* taken, QString* error);
+// numbers stored by older builds are read by today's rule), with that
+// record's number as RegisterNumberText reads it in *storedNumber; false with
+// the database's text in *error when the query failed.
+bool RegisterNumberTaken(CDaoDatabase& db, const QString& number, int exceptId, bool* taken, QString* error,
+                         QString* storedNumber = nullptr);
 
 // The number that a record stores for a number text: an optional sign and
-// the decimal digits at the start of the text, 0 when there are none
-// ("15/2-А" gives 15); beyond the range of an int it stops at its limit.
+// the decimal digits at the start of the text, of any script (FoldDigits),
+// 0 when there are none ("15/2-А" gives 15, "١٢" 12); beyond the range of an int it stops at its limit.
 int LeadingInteger(const QString& text);
 // Whether the leading whole number of a number text (as LeadingInteger reads
 // it) lies within ±kMostRegisterNumber: a greater one does not fit the

@@ -440,13 +440,18 @@ void CFilterDogovorovModel::LoadOpeningState()
 
 bool CFilterDogovorovModel::Store(const QString& endDateFromText, const QString& endDateToText)
 {
-    // The bound fields take 9 characters (the price's 15, for its kopecks);
-    // only the calculator can put more there.
+    // A bound holds 9 characters (the price's 15, for its kopecks): the
+    // fields take every key typed, and a longer bound is refused here with
+    // the field named, never cut.
     for (int c = 0; c < kFilterCriterionCount; ++c) {
         const int length = FilterBoundLength(c);
-        if (IsFilterRange(c) && checked[c] && (fromText[c].size() > length || toText[c].size() > length)) {
-            ShowMessage(QStringLiteral("Введите не более %1 символов.").arg(length), MsgButtons::Ok,
-                        MsgIcon::Warning);
+        if (!IsFilterRange(c) || !checked[c])
+            continue;
+        for (const bool upper : {false, true}) {
+            if ((upper ? toText[c] : fromText[c]).size() <= length)
+                continue;
+            ShowMessage(QStringLiteral("«%1»: введите не более %2 символов.").arg(BoundFieldName(c, upper)).arg(length),
+                        MsgButtons::Ok, MsgIcon::Warning);
             return false;
         }
     }
@@ -460,13 +465,14 @@ bool CFilterDogovorovModel::Store(const QString& endDateFromText, const QString&
         for (const QString* bound : {&fromText[c], &toText[c]}) {
             if (bound->trimmed().isEmpty())
                 continue;
+            const bool upper = bound == &toText[c];
             const NumberReading reading = CParserNumbers::ReadWholeNumber(*bound, NumberUse::Amount);
             QString why = reading.Reason();
             if (reading.Ok() && c != kFilterPrice && reading.fraction.count(QLatin1Char('0')) != reading.fraction.size())
                 why = QStringLiteral("долг хранится в целых рублях, без копеек");
             if (!why.isEmpty()) {
-                ShowMessage(QStringLiteral("«%1» не сумма: %2.\n\nВведите сумму, например %3.")
-                                .arg(*bound, why, CParserNumbers::NumberExample()),
+                ShowMessage(QStringLiteral("«%1»: «%2» не сумма: %3.\n\nВведите сумму, например %4.")
+                                .arg(BoundFieldName(c, upper), *bound, why, CParserNumbers::NumberExample()),
                             MsgButtons::Ok, MsgIcon::Warning);
                 return false;
             }
@@ -523,6 +529,24 @@ bool CFilterDogovorovModel::Store(const QString& endDateFromText, const QString&
         dates->val2 = checked[kFilterNotes] ? 1 : 0;
     LoadCriteria();
     return true;
+}
+
+QString CFilterDogovorovModel::BoundFieldName(int criterion, bool upper) const
+{
+    // The row's label as the dialog shows it (a caption of the register's
+    // columns may have replaced it), ending in "от" for the lower field.
+    const int labelId = criterion == kFilterPrice ? 1111 : criterion == kFilterDebt ? 1114 : 1117;
+    QString label;
+    for (const FilterCaptionRow& row : FilterCaptionRows())
+        if (row.labelId == labelId)
+            label = QString::fromUtf8(row.labelText);
+    const QHash<int, QString> captions = ApplyColumnCaptions();
+    label = captions.value(labelId, label).simplified();
+    if (!upper)
+        return label;
+    if (label.endsWith(QStringLiteral(" от")))
+        label.chop(3);
+    return label + QStringLiteral(" до");
 }
 
 QHash<int, QString> CFilterDogovorovModel::ApplyColumnCaptions() const

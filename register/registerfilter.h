@@ -147,6 +147,10 @@ public:
     // texts (id -> text) that change from the dialog's own; nothing when
     // "Реестр.adf" cannot be read as a template.
     QHash<int, QString> ApplyColumnCaptions() const;
+    // The name of a bound field of a sum range as a refusal names it: the
+    // row's label as the dialog shows it ("Цена договора от"), "… до" for
+    // the upper field.
+    QString BoundFieldName(int criterion, bool upper) const;
     // The same from the register template's dialog tree.
     static QHash<int, QString> AdaptLabelsToCaptions(const CShell& registerDialogs);
 

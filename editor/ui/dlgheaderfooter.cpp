@@ -34,7 +34,9 @@ QLineEdit* NumberWithUpDown(QWidget* parent, QGridLayout* grid, int row, int edi
     edit->setMaximumWidth(60);
     auto* upDown = new CUpDown(edit, parent);
     upDown->setObjectName(Id(upDownId));
-    grid->addWidget(new QLabel(label, parent), row, 0);
+    auto* caption = new QLabel(label, parent);
+    caption->setBuddy(edit);
+    grid->addWidget(caption, row, 0);
     auto* box = new QHBoxLayout;
     box->addWidget(edit);
     box->addWidget(upDown);

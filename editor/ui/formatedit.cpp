@@ -9,10 +9,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 #include "editor/markupcolorizer.h"
 #include "editor/ui/fontfacecombo.h"
 #include "editor/ui/updown.h"
+#include "fields/numberwords.h"
 #include "model/usersettings.h"
+#include "platform/notifier.h"
 #include "platform/program.h"
 
 // A named namespace: the unity build compiles several dialogs in one unit.
@@ -44,13 +48,22 @@ const LegendRow kLegend[6] = {
     {MarkupClass::Condition, "Комментарии"},
 };
 
-// A size box's number: a signed integer, anything else 0; a size below the
-// least the settings accept takes the default they give it when read.
-int32_t ReadSize(const QLineEdit* edit, int32_t fallback)
+// A size box's number, read whole by the one number reader as a whole
+// number of 0 … 65535 (the field named `field` in its refusal); a size below
+// the least the settings accept takes the default they give it when read.
+// Nothing, with the refusal shown and the box focused, for a text that is no
+// such number.
+std::optional<int32_t> ReadSize(const QString& field, QLineEdit* edit, int32_t fallback)
 {
-    bool ok = false;
-    const int value = edit->text().trimmed().toInt(&ok);
-    const int32_t size = ok ? value : 0;
+    QString refusal;
+    const std::optional<qint64> value = CParserNumbers::ReadFieldInteger(field, edit->text(), 0, 65535, &refusal);
+    if (!value) {
+        ShowMessage(refusal, MsgButtons::Ok, MsgIcon::Warning);
+        edit->setFocus();
+        edit->selectAll();
+        return std::nullopt;
+    }
+    const int32_t size = int32_t(*value);
     return size < CUserSettings::kMinFontSize ? fallback : size;
 }
 
@@ -149,10 +162,18 @@ CDlgFormatEdit::CDlgFormatEdit(QWidget* parent) : QDialog(parent)
 
 void CDlgFormatEdit::accept()
 {
+    // Both sizes are read before anything is stored.
+    const std::optional<int32_t> textSize = formatedit_ui::ReadSize(
+        QStringLiteral("Шрифт текста пунктов: размер"), m_textSize, CUserSettings::kDefaultEditorFontSize);
+    if (!textSize)
+        return;
+    const std::optional<int32_t> structureSize = formatedit_ui::ReadSize(
+        QStringLiteral("Шрифт структуры: размер"), m_structureSize, CUserSettings::kDefaultStructureFontSize);
+    if (!structureSize)
+        return;
     g_userSettings.editorFontFace = m_textFace->Face();
-    g_userSettings.editorFontSize = formatedit_ui::ReadSize(m_textSize, CUserSettings::kDefaultEditorFontSize);
+    g_userSettings.editorFontSize = *textSize;
     g_userSettings.structureFontFace = m_structureFace->Face();
-    g_userSettings.structureFontSize =
-        formatedit_ui::ReadSize(m_structureSize, CUserSettings::kDefaultStructureFontSize);
+    g_userSettings.structureFontSize = *structureSize;
     QDialog::accept();
 }

@@ -10,6 +10,7 @@
 
 #include "editor/inserttable.h"
 #include "editor/ui/updown.h"
+#include "platform/notifier.h"
 #include "platform/program.h"
 
 // A named namespace: the unity build compiles several dialogs in one unit.
@@ -71,8 +72,21 @@ CDlgInsertTable::CDlgInsertTable(QWidget* parent) : QDialog(parent)
 
 void CDlgInsertTable::accept()
 {
-    const CInsertTable::Result result =
-        CInsertTable::Accept({CInsertTable::ReadNumber(m_columns->text()), CInsertTable::ReadNumber(m_rows->text())});
+    // Each box is read whole; one that holds no whole number is named with
+    // the reason, and the dialog stays open with the typed text.
+    QString refusal;
+    const std::optional<int> columns =
+        CInsertTable::ReadNumber(QStringLiteral("Количество столбцов"), m_columns->text(), &refusal);
+    const std::optional<int> rows =
+        columns ? CInsertTable::ReadNumber(QStringLiteral("Количество строк"), m_rows->text(), &refusal) : std::nullopt;
+    if (!columns || !rows) {
+        ShowMessage(refusal, MsgButtons::Ok, MsgIcon::Warning);
+        QLineEdit* box = columns ? m_rows : m_columns;
+        box->setFocus();
+        box->selectAll();
+        return;
+    }
+    const CInsertTable::Result result = CInsertTable::Accept({*columns, *rows});
     switch (result.outcome) {
     case CInsertTable::Outcome::Corrected:
         m_rows->setText(QString::number(result.corrected.rows));

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "editor/previewrules.h"
+#include "platform/notifier.h"
 #include "editor/printtemplate.h"
 #include "htmlview/pagetext.h"
 #include "htmlview/ui/printmaker.h"
@@ -177,9 +178,14 @@ void CPrintPreview::StepZoom(int step)
 
 void CPrintPreview::TypedZoom()
 {
-    const auto typed = ::TypedZoom(m_zoomBox->text());
-    if (!typed)
+    QString refusal;
+    const auto typed = ::TypedZoom(m_zoomBox->text(), &refusal);
+    if (!typed) {
+        // Said, never dropped: the box shows the zoom in use again.
+        ShowMessage(refusal, MsgButtons::Ok, MsgIcon::Warning);
+        m_zoomBox->setText(QString::number(m_zoom));
         return;
+    }
     m_zoom = *typed;
     ApplyZoom();
 }

@@ -10,11 +10,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <initializer_list>
+#include <optional>
 
+#include "editor/paragraphformat.h"
 #include "editor/ui/fontfacecombo.h"
 #include "editor/ui/updown.h"
 #include "model/shell.h"
 #include "document/tervikdoc.h"
+#include "platform/notifier.h"
 #include "platform/programprofile.h"
 
 namespace {
@@ -78,7 +82,12 @@ void AddFormatNumberRow(QGridLayout* grid, int row, const QString& caption, QWid
                   QLabel* label = nullptr)
 {
     QWidget* parent = grid->parentWidget();
-    grid->addWidget(label ? label : FormatLabel(caption, parent), row, 0);
+    if (!label)
+        label = FormatLabel(caption, parent);
+    // The label names the row's number box (its arrows' refusals name it).
+    if (QLineEdit* edit = field->findChild<QLineEdit*>())
+        label->setBuddy(edit);
+    grid->addWidget(label, row, 0);
     grid->addWidget(field, row, 1);
     if (!unit.isEmpty())
         grid->addWidget(FormatLabel(unit, parent), row, 2);
@@ -105,6 +114,32 @@ QLineEdit* MakeNumberEdit(QWidget* parent, int id, QWidget** row)
     layout->addStretch();
     *row = box;
     return edit;
+}
+
+// Reads the number fields of a format dialog, each whole, into their values:
+// the first field that holds no such number is named with the reason, gets
+// the focus, and nothing is read (false).
+struct FormatNumberField {
+    QString name;
+    const QLineEdit* edit;
+    int* value;
+};
+bool ReadFormatNumbers(std::initializer_list<FormatNumberField> fields)
+{
+    for (const FormatNumberField& field : fields) {
+        QString refusal;
+        const std::optional<int> value = ParseDialogNumber(field.name, field.edit->text(), &refusal);
+        if (!value) {
+            ShowMessage(refusal, MsgButtons::Ok, MsgIcon::Warning);
+            if (auto* edit = const_cast<QLineEdit*>(field.edit); edit->isVisible()) {
+                edit->setFocus();
+                edit->selectAll();
+            }
+            return false;
+        }
+        *field.value = *value;
+    }
+    return true;
 }
 
 } // namespace
@@ -210,19 +245,20 @@ CPropUnit::CPropUnit(CTervikDoc& document, StructureItemCode code, QWidget* pare
     }
 }
 
-ParagraphFormatValues CPropUnit::Typed() const
+std::optional<ParagraphFormatValues> CPropUnit::Typed() const
 {
     ParagraphFormatValues v;
     v.name = m_name;
     v.face = m_face->Face();
-    v.size = ParseDialogNumber(m_size->text());
+    if (!ReadFormatNumbers({{QStringLiteral("Размер"), m_size, &v.size},
+                            {QStringLiteral("Высота строк"), m_lineHeight, &v.lineHeight},
+                            {QStringLiteral("Отступ сверху"), m_spaceBefore, &v.spaceBefore},
+                            {m_firstIndentLabel->text(), m_firstIndent, &v.firstIndent},
+                            {QStringLiteral("Отступ слева"), m_leftIndent, &v.leftIndent},
+                            {QStringLiteral("Ширина текста"), m_textWidth, &v.textWidth}}))
+        return std::nullopt;
     v.fontStyle = m_fontStyle->currentIndex() < 0 ? 0 : m_fontStyle->currentIndex();
     v.alignment = m_alignment->currentIndex() < 0 ? 0 : m_alignment->currentIndex();
-    v.spaceBefore = ParseDialogNumber(m_spaceBefore->text());
-    v.leftIndent = ParseDialogNumber(m_leftIndent->text());
-    v.textWidth = ParseDialogNumber(m_textWidth->text());
-    v.lineHeight = ParseDialogNumber(m_lineHeight->text());
-    v.firstIndent = ParseDialogNumber(m_firstIndent->text());
     v.numbering.type = m_numbering->currentIndex() < 0 ? 0 : m_numbering->currentIndex();
     v.numbering.restart = m_restart->isChecked();
     v.numbering.outside = m_outside->isChecked();
@@ -231,8 +267,14 @@ ParagraphFormatValues CPropUnit::Typed() const
 
 void CPropUnit::accept()
 {
+    const QString before = m_name;
     m_name = m_nameEdit->text();
-    m_model.Store(Typed());
+    const std::optional<ParagraphFormatValues> typed = Typed();
+    if (!typed) {
+        m_name = before; // the dialog stays open; nothing is taken
+        return;
+    }
+    m_model.Store(*typed);
     // The document goes to its own file at once; one without a file has
     // nothing to write to, and a write-protected one is reported by the save.
     const QString path = m_doc.GetPathName();
@@ -310,12 +352,13 @@ void CDlgStyle::accept()
     ParagraphFormatValues v;
     v.name = m_nameEdit->text();
     v.face = m_face->Face();
-    v.size = ParseDialogNumber(m_size->text());
-    v.leftIndent = ParseDialogNumber(m_leftIndent->text());
-    v.textWidth = ParseDialogNumber(m_textWidth->text());
-    v.spaceBefore = ParseDialogNumber(m_spaceBefore->text());
-    v.firstIndent = ParseDialogNumber(m_firstIndent->text());
-    v.lineHeight = ParseDialogNumber(m_lineHeight->text());
+    if (!ReadFormatNumbers({{QStringLiteral("Размер"), m_size, &v.size},
+                            {QStringLiteral("Высота строк"), m_lineHeight, &v.lineHeight},
+                            {QStringLiteral("Отступ сверху"), m_spaceBefore, &v.spaceBefore},
+                            {QStringLiteral("Отступ п.строки"), m_firstIndent, &v.firstIndent},
+                            {QStringLiteral("Отступ слева"), m_leftIndent, &v.leftIndent},
+                            {QStringLiteral("Ширина текста"), m_textWidth, &v.textWidth}}))
+        return;
     v.alignment = m_alignment->currentIndex() < 0 ? 0 : m_alignment->currentIndex();
     StoreStyleDialogValues(m_style, v, m_program);
     QDialog::accept();

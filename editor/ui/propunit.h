@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // The two paragraph format dialogs over editor/paragraphformat.h:
 // - CPropUnit, "Форматирование абзаца": the format, name and numbering of one
 //   part, group header or clause of the document; OK stores them and saves the
@@ -32,7 +33,9 @@ public:
     void accept() override;
 
 private:
-    ParagraphFormatValues Typed() const;
+    // The values typed; nothing when a number field holds no number (the
+    // refusal is shown and the field gets the focus).
+    std::optional<ParagraphFormatValues> Typed() const;
 
     CTervikDoc& m_doc;
     CParagraphFormatModel m_model;

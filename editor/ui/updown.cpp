@@ -1,10 +1,14 @@
 #include "editor/ui/updown.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cstdint>
+#include <optional>
+
+#include "fields/numberwords.h"
+#include "platform/notifier.h"
 
 CUpDown::CUpDown(QLineEdit* buddy, QWidget* parent) : QWidget(parent), m_buddy(buddy)
 {
@@ -22,12 +26,42 @@ CUpDown::CUpDown(QLineEdit* buddy, QWidget* parent) : QWidget(parent), m_buddy(b
     }
 }
 
+QString CUpDown::FieldName() const
+{
+    // The label whose buddy the box is, as the dialog shows it.
+    if (const QWidget* window = m_buddy->window()) {
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->buddy() == m_buddy) {
+                QString name = label->text();
+                name.remove(QLatin1Char('&'));
+                return name.trimmed();
+            }
+        }
+    }
+    return QStringLiteral("Число");
+}
+
 void CUpDown::Step(int step)
 {
-    bool ok = false;
-    const int number = m_buddy->text().trimmed().toInt(&ok);
-    const int64_t value = int64_t(ok ? number : 0) + step;
-    if (value < INT32_MIN || value > INT32_MAX)
+    // An empty box counts from 0; a text that is no whole number is read
+    // by the one number reader and refused with the reason, and the box
+    // keeps it. The reader stops at its bounds before anything is added.
+    const QString text = m_buddy->text();
+    qint64 number = 0;
+    if (!text.trimmed().isEmpty()) {
+        QString refusal;
+        const std::optional<qint64> read =
+            CParserNumbers::ReadFieldInteger(FieldName(), text, -kMostStepped, kMostStepped, &refusal);
+        if (!read) {
+            ShowMessage(refusal, MsgButtons::Ok, MsgIcon::Warning);
+            m_buddy->setFocus();
+            m_buddy->selectAll();
+            return;
+        }
+        number = *read;
+    }
+    const qint64 value = number + step;
+    if (value < -kMostStepped || value > kMostStepped)
         return;
     m_buddy->setText(QString::number(value));
 }

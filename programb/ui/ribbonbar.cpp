@@ -28,7 +28,9 @@
 #include <QWidgetAction>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
+#include "fields/numberwords.h"
 #include "htmlview/fontsize.h"
 #include "model/body.h"
 #include "platform/notifier.h"
@@ -46,27 +48,23 @@ namespace progb {
 
 namespace {
 
-// A size typed into the size box, read whole: blanks at its ends aside, a
-// whole number of points the box offers (6 to 32, digits of any width, «１２»
-// as 12). Any other text («12abc», «12,5», «-5», «1e1») is refused with the
-// reason and the box shows the selection's size again; nothing typed goes
-// without a word.
+// A size typed into the size box, read whole by the one number reader
+// (CParserNumbers::ReadFieldInteger): blanks at its ends aside, a whole
+// number of points the box offers (6 to 32, digits of any script or width,
+// «１２» and «١٢» as 12). Any other text («12abc», «12,5», «-5», «1e1»,
+// «999999999999») is refused with the reason, the reader stopping at its
+// bound before it computes, and the box shows the selection's size again;
+// nothing typed goes without a word.
 QString ReadFontSizeText(const QString& text)
 {
-    const QString typed = text.trimmed();
-    if (typed.isEmpty())
+    if (text.trimmed().isEmpty())
         return {};
-    bool whole = typed.size() <= 3;
-    int points = 0;
-    for (const QChar c : typed) {
-        const int digit = c.digitValue();
-        whole = whole && digit >= 0;
-        points = points * 10 + std::max(digit, 0);
-    }
-    if (whole && IsSelectableFontSize(points))
-        return QString::number(points);
-    ShowMessage(QStringLiteral("Размер шрифта: «%1» — нужно целое число пунктов от 6 до 32.").arg(typed),
-                MsgButtons::Ok, MsgIcon::Warning);
+    QString refusal;
+    const std::optional<qint64> points =
+        CParserNumbers::ReadFieldInteger(QStringLiteral("Размер шрифта"), text, 6, 32, &refusal);
+    if (points && IsSelectableFontSize(int(*points)))
+        return QString::number(*points);
+    ShowMessage(refusal, MsgButtons::Ok, MsgIcon::Warning);
     return {};
 }
 

@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QDropEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -89,8 +91,13 @@ CCalculator::CCalculator(CCalculatorModel& model, QWidget* parent)
     m_edit = new QLineEdit(this);
     m_edit->setObjectName(QString::fromLatin1(kCalculatorEditIds[CurrentProfile().resourceSet]));
     m_edit->installEventFilter(this);
-    // The expression changes only with the keys: its menu would paste past them.
+    // The expression changes only with the keys: its menu would paste past
+    // them. It is read-only to the line edit itself, so that nothing reaches
+    // it past the calculator's check; a middle-click paste and a drop are
+    // read as a paste (PasteText).
     m_edit->setContextMenuPolicy(Qt::NoContextMenu);
+    m_edit->setReadOnly(true);
+    m_edit->setAcceptDrops(true);
     top->addWidget(m_edit, 1);
     auto* spin = new QWidget(this);
     spin->setObjectName(QStringLiteral("id1208"));
@@ -262,6 +269,43 @@ bool CCalculator::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && watched != m_edit
         && OnTypedKey(static_cast<QKeyEvent*>(event)))
         return true;
+    // A middle click pastes the selection and a drop its text, both checked
+    // as a paste is; the line edit never takes them itself.
+    if (watched == m_edit) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
+                return true;
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+                if (const QClipboard* clipboard = QApplication::clipboard())
+                    PasteText(clipboard->text(clipboard->supportsSelection() ? QClipboard::Selection
+                                                                            : QClipboard::Clipboard));
+                return true;
+            }
+            break;
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDropEvent*>(event);
+            if (drag->mimeData()->hasText())
+                drag->acceptProposedAction();
+            else
+                drag->ignore();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (drop->mimeData()->hasText()) {
+                drop->acceptProposedAction();
+                PasteText(drop->mimeData()->text());
+            }
+            return true;
+        }
+        default: break;
+        }
+    }
     // The expression is changed only with the keys and the spin control.
     if (watched == m_edit && event->type() == QEvent::FocusIn) {
         if (QWidget* ok = findChild<QWidget*>(QStringLiteral("id1")))

@@ -11,8 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -67,14 +65,10 @@ const FilterRowSpec kFilterRows[] = {
 
 QString FilterId(int id) { return QStringLiteral("id%1").arg(id); }
 
-// A bound text shown whole, even when the calculator made it longer than
-// what can be typed (OK then refuses it). The bound fields take 9 typed
-// digits, the price's 15 characters (a sum with its kopecks).
-void SetFilterBoundText(QLineEdit* edit, int criterion, const QString& text)
-{
-    edit->setMaxLength(std::max(FilterBoundLength(criterion), int(text.size())));
-    edit->setText(text);
-}
+// A bound text shown whole. A field takes every key typed; a bound longer
+// than it may hold (9 characters, the price's 15) is refused on OK with the
+// field named, never cut as it is typed.
+void SetFilterBoundText(QLineEdit* edit, const QString& text) { edit->setText(text); }
 
 const FilterRowSpec* FilterRowOf(int criterion)
 {
@@ -107,10 +101,9 @@ void CFilterDogovorov::BuildControls()
     // The labels take the room of the longest one; an adapted caption that is
     // longer wraps.
     grid->setColumnMinimumWidth(0, filter->fontMetrics().horizontalAdvance(QStringLiteral("Кредиторский долг от")) + 8);
-    const auto digitsOnly = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
-    // A price bound may have kopecks after a comma or a point.
-    const auto sumWithKopecks =
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*([,.][0-9]{0,2})?")), this);
+    // A bound field takes every key typed: OK reads the bound whole by the
+    // one number reader and names the field and the reason when it is no
+    // sum («12.7» is never 127, «1e1» never 11).
     int line = 0;
     for (const FilterRowSpec& spec : kFilterRows) {
         Row& row = m_rows[spec.criterion];
@@ -147,9 +140,7 @@ void CFilterDogovorov::BuildControls()
             for (QLineEdit* edit : {row.edit, row.edit2}) {
                 edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(widest) + 12);
                 if (spec.kind == FilterPickKind::Calculator) {
-                    edit->setValidator(price ? sumWithKopecks : digitsOnly);
                     edit->setAlignment(Qt::AlignRight);
-                    edit->setMaxLength(FilterBoundLength(spec.criterion));
                 }
             }
             grid->addWidget(row.edit, line, 1);
@@ -246,8 +237,8 @@ void CFilterDogovorov::ShowRows()
         if (IsFilterText(c)) {
             row.edit->setText(m_model.text[c]);
         } else if (IsFilterRange(c)) {
-            SetFilterBoundText(row.edit, c, m_model.fromText[c]);
-            SetFilterBoundText(row.edit2, c, m_model.toText[c]);
+            SetFilterBoundText(row.edit, m_model.fromText[c]);
+            SetFilterBoundText(row.edit2, m_model.toText[c]);
         } else {
             row.edit->setText(FilterDateText(m_model.dateFrom));
             row.edit2->setText(FilterDateText(m_model.dateTo));
@@ -287,8 +278,8 @@ void CFilterDogovorov::OnCriterionCheck(int criterion)
         for (QWidget* widget : {static_cast<QWidget*>(row.edit), static_cast<QWidget*>(row.edit2),
                                 static_cast<QWidget*>(row.pick), static_cast<QWidget*>(row.pick2)})
             widget->setEnabled(true);
-        SetFilterBoundText(row.edit, criterion, m_model.fromText[criterion]);
-        SetFilterBoundText(row.edit2, criterion, m_model.toText[criterion]);
+        SetFilterBoundText(row.edit, m_model.fromText[criterion]);
+        SetFilterBoundText(row.edit2, m_model.toText[criterion]);
     } else {
         if (!m_initialising) {
             m_model.fromText[criterion] = row.edit->text();
@@ -296,8 +287,8 @@ void CFilterDogovorov::OnCriterionCheck(int criterion)
         }
         row.edit->setEnabled(false);
         row.edit2->setEnabled(false);
-        SetFilterBoundText(row.edit, criterion, QStringLiteral("0"));
-        SetFilterBoundText(row.edit2, criterion, FilterRangeMaxText(criterion));
+        SetFilterBoundText(row.edit, QStringLiteral("0"));
+        SetFilterBoundText(row.edit2, FilterRangeMaxText(criterion));
     }
 }
 
@@ -327,7 +318,7 @@ void CFilterDogovorov::OnPickAmount(int criterion, bool upper)
     row.edit->setEnabled(true);
     row.edit2->setEnabled(true);
     const QString& result = g_calculatorDlg.expression;
-    SetFilterBoundText(edit, criterion,
+    SetFilterBoundText(edit,
                        criterion == kFilterPrice ? ClampFilterPrice(result) : ClampFilterAmount(result));
     row.check->setChecked(true);
 }

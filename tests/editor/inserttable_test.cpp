@@ -2,6 +2,7 @@
 // oversized requests, the reading of the number boxes, and the markup as the
 // composer renders it.
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <QRegularExpression>
 
@@ -109,17 +110,41 @@ TEST(InsertTableAccept, CorrectionsAndLimits)
     }
 }
 
+// A box is read whole by the one number reader: a whole number, or nothing
+// with a refusal that names the box and says why.
 TEST(InsertTableAccept, ReadingTheBoxes)
 {
     struct Case {
         const char* text;
-        int value;
+        std::optional<int> value;
+        const char* why; // a part of the refusal
     };
     const Case cases[] = {
-        {"7", 7}, {" 12 ", 12}, {"-4", -4}, {"", 0}, {"abc", 0}, {"3x", 0}, {"99999999999", 0},
+        {"7", 7, nullptr},
+        {" 12 ", 12, nullptr},
+        {"-4", -4, nullptr},
+        {"\uFF13", 3, nullptr},
+        {"\u0661\u0662", 12, nullptr},
+        {"1 000", 1000, nullptr},
+        {"", std::nullopt, "поле пусто"},
+        {"abc", std::nullopt, "нет цифр"},
+        {"3x", std::nullopt, "есть буквы"},
+        {"1e1", std::nullopt, "есть буквы"},
+        {"3,0", std::nullopt, "целое число"},
+        {"2.5", std::nullopt, "целое число"},
+        {"99999999999", std::nullopt, "от -999999999 до 999999999"},
+        {"999999999999999999999999", std::nullopt, "от -999999999 до 999999999"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(CInsertTable::ReadNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QString refusal;
+        EXPECT_EQ(CInsertTable::ReadNumber(QStringLiteral("Количество строк"), QString::fromUtf8(c.text), &refusal),
+                  c.value);
+        if (c.why) {
+            EXPECT_TRUE(refusal.startsWith(QStringLiteral("«Количество строк»: "))) << refusal.toStdString();
+            EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.why))) << refusal.toStdString();
+        }
+    }
 }
 
 // The markup placed as a clause section's text renders as one table with a

@@ -176,6 +176,38 @@ TEST(PageSetupModelTest, TypedSizesAreReadWhole)
     EXPECT_FALSE(CNewPageSetupModel::ReadTyped(texts, &refusal, &field).has_value());
     EXPECT_EQ(field, 0);
     EXPECT_TRUE(refusal.contains(QStringLiteral("65535"))) << refusal.toStdString();
+
+    // The margins leave a page, as they would be stored (an unset margin is
+    // 19 mm, an unset height 297 mm); a margin that leaves a millimetre is
+    // taken.
+    const struct {
+        const char* width;
+        const char* height;
+        const char* top;
+        const char* left;
+        const char* bottom;
+        const char* right;
+        int field; // -1: taken
+        const char* refusal;
+    } margins[] = {
+        {"210", "297", "400", "19", "19", "19", 2, "Верхнее (400 мм) и нижнее (19 мм) поля не оставляют места на странице высотой 297 мм"},
+        {"210", "297", "278", "19", "19", "19", 2, "Верхнее (278 мм) и нижнее (19 мм)"},
+        {"210", "297", "277", "19", "19", "19", -1, ""},
+        {"210", "", "150", "19", "150", "19", 2, "на странице высотой 297 мм"},
+        {"210", "297", "19", "200", "19", "", 3, "Левое (200 мм) и правое (19 мм) поля не оставляют места на странице шириной 210 мм"},
+        {"210", "297", "19", "100", "19", "109", -1, ""},
+    };
+    for (const auto& m : margins) {
+        SCOPED_TRACE(std::string(m.top) + " " + m.left + " " + m.bottom + " " + m.right);
+        const PageSizeTexts typed{QString::fromUtf8(m.width), QString::fromUtf8(m.height), QString::fromUtf8(m.top),
+                                  QString::fromUtf8(m.left),  QString::fromUtf8(m.bottom), QString::fromUtf8(m.right)};
+        refusal.clear();
+        field = -1;
+        const bool taken = CNewPageSetupModel::ReadTyped(typed, &refusal, &field).has_value();
+        EXPECT_EQ(taken, m.field < 0) << refusal.toStdString();
+        EXPECT_EQ(field, m.field);
+        EXPECT_TRUE(refusal.contains(QString::fromUtf8(m.refusal))) << refusal.toStdString();
+    }
 }
 
 TEST(PageSetupModelTest, MissingSectionAndParagraphsGetDefaults)
@@ -227,40 +259,51 @@ TEST(HeaderFooterModelTest, LoadAndAccept)
     EXPECT_EQ(Line(doc, 4).text1, QStringLiteral("левый")); // a line switched off keeps its texts
     EXPECT_EQ(Line(doc, 0).number, 1);
 
+    // Each field is read whole by the one number reader, as a whole number
+    // within its bounds; a refusal names the field and says why, in Russian.
     struct Check {
         const char* headerOffset;
         const char* footerSize;
-        const char* message;
+        const char* message; // the start of the refusal; "" when stored
+        const char* why;     // a part of the refusal
         int storedOffset;
     } const checks[] = {
-        {"12.7", "9", "", 12},
-        {"150", "9", "Enter a number between 0 and 100.", 12},
-        {"x", "9", "Enter a number.", 12},
-        {"5", "9.5", "Enter an integer.", 12},
-        {"0", "9", "", 0},
-        {"100", "9", "", 100},
-        {"12,7", "9", "", 12},
-        {" 7 ", " 9 ", "", 7},
-        // a text read whole: nothing after the number, no exponent, no sign
-        // in front of a size, no size the page cannot keep
-        {"1e1", "9", "Enter a number.", 12},
-        {"5abc", "9", "Enter a number.", 12},
-        {"inf", "9", "Enter a number.", 12},
-        {"0x10", "9", "Enter a number.", 12},
-        {"5", "9abc", "Enter an integer.", 12},
-        {"5", "-5", "Enter an integer between 0 and 65535.", 12},
-        {"5", "70000", "Enter an integer between 0 and 65535.", 12},
-        {"5", "", "Enter an integer.", 12},
+        {"12.7", "9", "«Отступ сверху»: «12.7» не подходит", "целое число", 12},
+        {"12,7", "9", "«Отступ сверху»: «12,7» не подходит", "целое число", 12},
+        {"150", "9", "«Отступ сверху»: «150» не подходит", "от 0 до 100", 12},
+        {"x", "9", "«Отступ сверху»: «x» не подходит", "нет цифр", 12},
+        {"5", "9.5", "«Размер шрифта нижнего колонтитула»: «9.5» не подходит", "целое число", 12},
+        {"0", "9", "", "", 0},
+        {"100", "9", "", "", 100},
+        {" 7 ", " 9 ", "", "", 7},
+        {"\uFF17", "\u0669", "", "", 7},
+        // a text read whole: nothing after the number, no exponent, no size
+        // the page cannot keep
+        {"1e1", "9", "«Отступ сверху»: «1e1» не подходит", "буквы", 12},
+        {"5abc", "9", "«Отступ сверху»: «5abc» не подходит", "буквы", 12},
+        {"inf", "9", "«Отступ сверху»: «inf» не подходит", "нет цифр", 12},
+        {"0x10", "9", "«Отступ сверху»: «0x10» не подходит", "буквы", 12},
+        {"5", "9abc", "«Размер шрифта нижнего колонтитула»: «9abc» не подходит", "буквы", 12},
+        {"5", "-5", "«Размер шрифта нижнего колонтитула»: «-5» не подходит", "от 0 до 65535", 12},
+        {"5", "70000", "«Размер шрифта нижнего колонтитула»: «70000» не подходит", "от 0 до 65535", 12},
+        {"5", "999999999999999999", "«Размер шрифта нижнего колонтитула»", "от 0 до 65535", 12},
+        {"5", "", "«Размер шрифта нижнего колонтитула»: поле пусто", "", 12},
     };
     for (const Check& c : checks) {
+        SCOPED_TRACE(std::string(c.headerOffset) + " / " + c.footerSize);
         HeaderFooterValues typed = v;
-        typed.headerOffset = QString::fromLatin1(c.headerOffset);
-        typed.footerSize = QString::fromLatin1(c.footerSize);
+        typed.headerOffset = QString::fromUtf8(c.headerOffset);
+        typed.footerSize = QString::fromUtf8(c.footerSize);
         typed.lines[0].left = QStringLiteral("new");
         Line(doc, 0).val4 = 12;
         Line(doc, 0).text1.clear();
         doc.m_bEditBufferChanged = 0;
-        EXPECT_EQ(model.Accept(typed), QString::fromLatin1(c.message)) << c.headerOffset;
+        const QString message = model.Accept(typed);
+        EXPECT_EQ(message.isEmpty(), *c.message == 0) << message.toStdString();
+        if (*c.message) {
+            EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.message))) << message.toStdString();
+            EXPECT_TRUE(message.contains(QString::fromUtf8(c.why))) << message.toStdString();
+        }
         EXPECT_EQ(doc.m_bEditBufferChanged, 1);
         EXPECT_EQ(Line(doc, 0).val4, c.storedOffset) << c.headerOffset;
         EXPECT_EQ(Line(doc, 0).text1.isEmpty(), *c.message != 0) << c.headerOffset;

@@ -1,6 +1,7 @@
 // The paragraph format of body elements and styles as the format dialogs show
 // and store it, without widgets.
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "common/printqstring.h"
 #include "editor/paragraphformat.h"
@@ -30,14 +31,40 @@ TEST(NumberingCodeTest, DecodeAndEncode)
         EXPECT_EQ(PartNumberingCode(QString::fromUtf8(t.text)), t.code) << t.text;
 }
 
-TEST(DialogNumberTest, SignedWholeNumbersAndNegativeAsZero)
+// A number of the format dialogs is read whole, as a whole number of
+// 0 … 65535; an empty field is 0; anything else is refused with the field
+// named and the reason, never read as 0 or as the number it starts with.
+TEST(DialogNumberTest, WholeNumbersReadWholeOrRefusedWithTheReason)
 {
     struct Case {
         const char* text;
-        int value;
-    } const cases[] = {{"12", 12}, {" 7 ", 7}, {"-5", 0}, {"", 0}, {"1,5", 0}, {"x3", 0}, {"+4", 4}};
-    for (const Case& c : cases)
-        EXPECT_EQ(ParseDialogNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+        std::optional<int> value;
+        const char* why;
+    } const cases[] = {
+        {"12", 12, ""},
+        {" 7 ", 7, ""},
+        {"", 0, ""},
+        {"\uFF18", 8, ""},
+        {"65535", 65535, ""},
+        {"-5", std::nullopt, "от 0 до 65535"},
+        {"65536", std::nullopt, "от 0 до 65535"},
+        {"99999999999999999999", std::nullopt, "от 0 до 65535"},
+        {"1,5", std::nullopt, "целое число"},
+        {"x3", std::nullopt, "буквы"},
+        {"3x", std::nullopt, "буквы"},
+        {"1e1", std::nullopt, "буквы"},
+        {"+4", std::nullopt, "«+»"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QString refusal;
+        EXPECT_EQ(ParseDialogNumber(QStringLiteral("Размер"), QString::fromUtf8(c.text), &refusal), c.value);
+        EXPECT_EQ(refusal.isEmpty(), c.value.has_value()) << refusal.toStdString();
+        if (!c.value) {
+            EXPECT_TRUE(refusal.startsWith(QStringLiteral("«Размер»: "))) << refusal.toStdString();
+            EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.why))) << refusal.toStdString();
+        }
+    }
 }
 
 // A template: part 0 "Преамбула", part 1 the clause section with one group
@@ -190,7 +217,7 @@ TEST(StyleDialogValuesTest, AlignmentByProgramAndNumbersKeptInRange)
     ParagraphFormatValues a = StyleDialogValues(style, ProgramId::A);
     EXPECT_EQ(a.textWidth, 640);
     a.name = QStringLiteral("Основной");
-    a.spaceBefore = ParseDialogNumber(QStringLiteral("-3"));
+    a.spaceBefore = -3;
     a.size = 70000;
     StoreStyleDialogValues(style, a, ProgramId::A);
     EXPECT_EQ(style.header.text1, QStringLiteral("Основной"));

@@ -20,9 +20,14 @@ TEST(PreviewRulesTest, Zoom)
         std::optional<int> result;
     } const typed[] = {{"150", 150}, {"0", std::nullopt}, {"12a", std::nullopt}, {"1.5", std::nullopt},
                        {"", std::nullopt}, {"10001", std::nullopt}, {"-5", std::nullopt}, {"1", 1},
-                       {"10000", 10000}, {" 50", std::nullopt}};
-    for (const Typed& t : typed)
-        EXPECT_EQ(TypedZoom(QString::fromLatin1(t.text)), t.result) << t.text;
+                       {"10000", 10000}, {" 50 ", 50}, {"\uFF15\uFF10", 50}, {"1e1", std::nullopt},
+                       {"99999999999999999999", std::nullopt}};
+    for (const Typed& t : typed) {
+        QString refusal;
+        EXPECT_EQ(TypedZoom(QString::fromUtf8(t.text), &refusal), t.result) << t.text;
+        // A refusal names the field; a zoom taken has none.
+        EXPECT_EQ(refusal.startsWith(QStringLiteral("«Масштаб»: ")), !t.result.has_value()) << t.text;
+    }
 }
 
 TEST(PreviewRulesTest, Ranges)

@@ -157,11 +157,20 @@ TEST(HeaderFooterDialogTest, LinesChecksAndFaces)
         auto* offset = Control<QLineEdit>(&dialog, 1251);
         Retype(offset, QStringLiteral("150"));
         QTest::keyClick(offset, Qt::Key_Return);
-        EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Enter a number between 0 and 100.")});
+        EXPECT_EQ(messages.Texts(),
+                  QStringList{QStringLiteral("«Отступ сверху»: «150» не подходит: оно должно быть от 0 до 100.")});
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(setup.paragraphs[1].header.flag, 1);
 
+        // The offset is whole millimetres: «12.7» is refused, never read as 12.
+        messages.Clear();
         Retype(offset, QStringLiteral("12.7"));
+        QTest::keyClick(offset, Qt::Key_Return);
+        EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("«Отступ сверху»: «12.7» не подходит: здесь нужно "
+                                                               "целое число, без дробной части.")});
+        EXPECT_TRUE(dialog.isVisible());
+
+        Retype(offset, QStringLiteral("12"));
         QTest::keyClick(offset, Qt::Key_Return);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }

@@ -146,10 +146,20 @@ TEST_F(PrintUiTest, PreviewPagesZoomPageSetupAndHeaders)
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_EQ(preview->Zoom(), 150);
         EXPECT_EQ(StoredZoom(), 93);
-        box->selectAll();
-        QTest::keyClicks(box, QStringLiteral("0"));
-        QTest::keyClick(box, Qt::Key_Return);
-        EXPECT_EQ(preview->Zoom(), 150);
+        // A zoom that is none is refused with the field named, and the box
+        // shows the zoom in use again.
+        for (const QString& typed : {QStringLiteral("0"), QStringLiteral("1e1")}) {
+            messages.Clear();
+            box->selectAll();
+            QTest::keyClicks(box, typed);
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_EQ(preview->Zoom(), 150);
+            EXPECT_EQ(box->text(), QStringLiteral("150"));
+            EXPECT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts().value(0).startsWith(QStringLiteral("«Масштаб»: «") + typed + QStringLiteral("»")))
+                << messages.Texts().value(0).toStdString();
+        }
+        messages.Clear();
 
         // "Страница": 297 × 210 typed, OK: the pages are made again, landscape.
         QSignalSpy ready(preview, &CPrintPreview::pagesReady);

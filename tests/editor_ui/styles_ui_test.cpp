@@ -132,7 +132,20 @@ TEST_F(FormatDialogUiTest, FormattingAClauseInTheStructureEditorNumbersItOnThePa
                   for (int i = 0; i < 4; ++i)
                       PressKey(numbering, Qt::Key_Down);
                   EXPECT_EQ(numbering->currentText(), QStringLiteral("1), 2), 3)..."));
-                  Retype(Control<QLineEdit>(modal, 1215), QStringLiteral("-4"));
+                  // A number that is no whole size is refused with the field
+                  // named; the dialog stays open and nothing is stored.
+                  for (const QString& typed : {QStringLiteral("-4"), QStringLiteral("2,5"), QStringLiteral("3x")}) {
+                      messages.Clear();
+                      Retype(Control<QLineEdit>(modal, 1215), typed);
+                      Click(modal, 1);
+                      EXPECT_TRUE(modal->isVisible());
+                      EXPECT_EQ(messages.Texts().size(), 1);
+                      EXPECT_TRUE(messages.Texts().value(0).startsWith(QStringLiteral("«Отступ сверху»: «") + typed))
+                          << messages.Texts().value(0).toStdString();
+                      EXPECT_EQ(ClauseOf(doc, 0).text1, QStringLiteral("Первый"));
+                  }
+                  messages.Clear();
+                  Retype(Control<QLineEdit>(modal, 1215), QString());
                   Click(modal, 1);
               });
 
@@ -140,7 +153,7 @@ TEST_F(FormatDialogUiTest, FormattingAClauseInTheStructureEditorNumbersItOnThePa
     EXPECT_EQ(clause.kind, 4);
     EXPECT_EQ(clause.text1, QStringLiteral("Предмет договора"));
     EXPECT_EQ(clause.text3, QStringLiteral("Шрифт Которого Нет"));
-    EXPECT_EQ(clause.val4, 0); // a negative space is stored as 0
+    EXPECT_EQ(clause.val4, 0); // an emptied space is 0
     EXPECT_EQ(clause.val3, 3);
     EXPECT_EQ(doc.m_bEditBufferChanged, 1);
     EXPECT_EQ(editor.Tree()->ItemOf(StructureCode::Clause(0, 0))->text(0), QStringLiteral("Предмет договора"));

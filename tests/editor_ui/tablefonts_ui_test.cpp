@@ -21,6 +21,7 @@
 #include "editor/markupcolorizer.h"
 #include "editor/ui/editordialogs.h"
 #include "editor/ui/formatedit.h"
+#include "editor/ui/inserttable.h"
 #include "editor/ui/treepunkt.h"
 #include "model/shell.h"
 #include "model/usersettings.h"
@@ -185,7 +186,9 @@ TEST_F(TableFontsTest, OversizedTablesAreCorrectedInTheBoxesBeforeTheyAreAccepte
 }
 
 // A table of no columns or no rows, and Cancel, leave the text and its
-// selection as they were.
+// selection as they were. A box that holds no whole number is refused on OK
+// with the box named and the reason, and the dialog stays open with the
+// typed text (here then cancelled).
 TEST_F(TableFontsTest, NoTableKeepsTheSelection)
 {
     struct Case {
@@ -193,13 +196,17 @@ TEST_F(TableFontsTest, NoTableKeepsTheSelection)
         const char* columns;
         const char* rows;
         bool cancel;
+        const char* refusal = nullptr; // the start of the refusal on OK
     };
     const Case cases[] = {
         {"no columns", "0", "2", false},
-        {"empty rows box", "2", "", false},
         {"negative rows", "2", "-1", false},
-        {"not a number", "два", "2", false},
         {"Cancel", "2", "2", true},
+        {"empty rows box", "2", "", false, "«Количество строк»: поле пусто"},
+        {"not a number", "два", "2", false, "«Количество столбцов»: «два» не подходит: в нём нет цифр"},
+        {"letters after it", "3x", "2", false, "«Количество столбцов»: «3x» не подходит: в нём есть буквы"},
+        {"an exponent", "2", "1e1", false, "«Количество строк»: «1e1» не подходит: в нём есть буквы"},
+        {"a fraction", "3,0", "2", false, "«Количество столбцов»: «3,0» не подходит: здесь нужно целое число"},
     };
     auto editor = OpenClause();
     CEditPunkt* edit = editor->Editor();
@@ -211,14 +218,67 @@ TEST_F(TableFontsTest, NoTableKeepsTheSelection)
                   [&](QWidget* dialog) {
                       TypeOver(Control<QLineEdit>(dialog, 1013), QString::fromUtf8(c.columns));
                       TypeOver(Control<QLineEdit>(dialog, 1014), QString::fromUtf8(c.rows));
-                      if (c.cancel)
+                      if (c.cancel) {
                           QTest::mouseClick(Control<QWidget>(dialog, 2), Qt::LeftButton);
-                      else
-                          QTest::keyClick(Control<QLineEdit>(dialog, 1014), Qt::Key_Return);
+                          return;
+                      }
+                      messages.Clear();
+                      QTest::keyClick(Control<QLineEdit>(dialog, 1014), Qt::Key_Return);
+                      if (!c.refusal)
+                          return;
+                      EXPECT_TRUE(dialog->isVisible());
+                      EXPECT_EQ(messages.Texts().size(), 1);
+                      EXPECT_TRUE(messages.Texts().value(0).startsWith(QString::fromUtf8(c.refusal)))
+                          << messages.Texts().value(0).toStdString();
+                      EXPECT_EQ(Control<QLineEdit>(dialog, 1013)->text(), QString::fromUtf8(c.columns));
+                      EXPECT_EQ(Control<QLineEdit>(dialog, 1014)->text(), QString::fromUtf8(c.rows));
+                      QTest::mouseClick(Control<QWidget>(dialog, 2), Qt::LeftButton);
                   });
         EXPECT_EQ(edit->toPlainText(), before);
         EXPECT_EQ(edit->textCursor().selectedText(), QStringLiteral("ЗАМЕНИТЬ"));
         EXPECT_FALSE(edit->document()->isUndoAvailable());
+    }
+}
+
+// The arrows beside a number box read it by the one number reader: an empty
+// box counts from 0, digits of any width are digits, a text that is no whole
+// number is kept and refused with the box named, and nothing passes the
+// reader's bound.
+TEST_F(TableFontsTest, TheArrowsReadTheBoxWholeOrSayWhy)
+{
+    struct Case {
+        const char* typed;
+        int arrow; // 0 up, 1 down
+        const char* shown;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"", 0, "1", nullptr},
+        {"\uFF15", 0, "6", nullptr},
+        {"-3", 1, "-4", nullptr},
+        {"3x", 0, "3x", "«Количество столбцов»: «3x» не подходит: в нём есть буквы"},
+        {"1e1", 1, "1e1", "«Количество столбцов»: «1e1» не подходит"},
+        {"2,5", 0, "2,5", "«Количество столбцов»: «2,5» не подходит: здесь нужно целое число"},
+        {"999999999", 0, "999999999", nullptr},
+        {"99999999999999999999", 0, "99999999999999999999", "«Количество столбцов»: «99999999999999999999» не подходит"},
+    };
+    CDlgInsertTable dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* columns = Control<QLineEdit>(&dialog, 1013);
+    const auto arrows = Control<QWidget>(&dialog, 1168)->findChildren<QToolButton*>();
+    ASSERT_EQ(arrows.size(), 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.Clear();
+        TypeOver(columns, QString::fromUtf8(c.typed));
+        QTest::mouseClick(arrows[c.arrow], Qt::LeftButton);
+        EXPECT_EQ(columns->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(messages.Texts().size(), c.refusal ? 1 : 0);
+        if (c.refusal) {
+            EXPECT_TRUE(messages.Texts().value(0).startsWith(QString::fromUtf8(c.refusal)))
+                << messages.Texts().value(0).toStdString();
+        }
     }
 }
 
@@ -269,28 +329,47 @@ TEST_F(TableFontsTest, FontsReachTheSettingsAndTheEditor)
 }
 
 // A size below 2 takes the default the settings give it when read (14 text,
-// 11 structure) at once, not only after the next start.
-TEST_F(TableFontsTest, SizesBelowTwoTakeTheDefaults)
+// 11 structure) at once, not only after the next start. A size that is no
+// whole number is refused with the box named and the reason: the dialog
+// stays open and no setting changes.
+TEST_F(TableFontsTest, SizesBelowTwoTakeTheDefaultsAndUnreadableSizesAreRefused)
 {
     struct Case {
         const char* text;
         const char* structure;
-        int textSize;
+        int textSize;      // -1: refused
         int structureSize;
+        const char* refusal; // the start of the refusal
     };
     const Case cases[] = {
-        {"abc", "0", 14, 11},
-        {"1", "-5", 14, 11},
-        {"", "2", 14, 2},
-        {"2", "x1", 2, 11},
+        {"1", "0", 14, 11, nullptr},
+        {"2", "\uFF19", 2, 9, nullptr},
+        {"abc", "0", -1, 0, "«Шрифт текста пунктов: размер»: «abc» не подходит"},
+        {"1", "-5", -1, 0, "«Шрифт структуры: размер»: «-5» не подходит"},
+        {"", "2", -1, 0, "«Шрифт текста пунктов: размер»: поле пусто"},
+        {"2", "x1", -1, 0, "«Шрифт структуры: размер»: «x1» не подходит"},
+        {"12,5", "2", -1, 0, "«Шрифт текста пунктов: размер»: «12,5» не подходит"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " / " + c.structure);
+        messages.Clear();
+        g_userSettings.editorFontSize = 20;
+        g_userSettings.structureFontSize = 21;
         CDlgFormatEdit dialog;
         dialog.show();
         TypeOver(Control<QLineEdit>(&dialog, 1213), QString::fromUtf8(c.text));
         TypeOver(Control<QLineEdit>(&dialog, 1214), QString::fromUtf8(c.structure));
         QTest::keyClick(Control<QLineEdit>(&dialog, 1214), Qt::Key_Return);
+        if (c.refusal) {
+            EXPECT_TRUE(dialog.isVisible());
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts().front().startsWith(QString::fromUtf8(c.refusal)))
+                << messages.Texts().front().toStdString();
+            EXPECT_EQ(g_userSettings.editorFontSize, 20);
+            EXPECT_EQ(g_userSettings.structureFontSize, 21);
+            continue;
+        }
+        EXPECT_TRUE(messages.Texts().isEmpty());
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(g_userSettings.editorFontSize, c.textSize);
         EXPECT_EQ(g_userSettings.structureFontSize, c.structureSize);

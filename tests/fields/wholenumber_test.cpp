@@ -1,6 +1,7 @@
 // The one reader of numbers that are stored or computed with: a text is read
 // whole or refused with the reason, under either regional setting, and what it
 // accepts the number formats of the page read as the same value.
+#include "fields/fieldtext.h"
 #include "fields/numberwords.h"
 #include "model/usersettings.h"
 
@@ -83,6 +84,10 @@ const Case kNumberCases[] = {
     {"\uFF11\uFF12", Is("12"), Is("12")},
     {"\uFF11 234,5", Is("1234.5"), Is("1234.5")},
     {"\U0001D7CF\U0001D7D0", Is("12"), Is("12")},
+    {"\u0661\u0662\u0663", Is("123"), Is("123")},
+    {"\u0967\u0968\u0969,5", Is("123.5"), Is("123.5")},
+    {"\u06F1 \u06F2\u06F3\u06F4", Is("1234"), Is("1234")},
+    {"-\u0E51\u0E52", Is("-12"), Is("-12")},
     {"12,111111111111111111111", Is("12.111111111111111111111"), Is("12.111111111111111111111")},
     {"\t7", Is("7"), Is("7")},
     {" 1 234,56", Is("1234.56"), Is("1234.56")},
@@ -263,6 +268,7 @@ TEST_F(WholeNumberTest, TheKeptAnswerIsReadByTheFormatsAsTheSameNumber)
         {"-0,00", "0,00", "0.00"},
         {"5,", "5", "5"},
         {"\uFF11\uFF12,5", "12,5", "12,5"},
+        {"\u0661\u0662,5", "12,5", "12,5"},
         {"1.234.567,89", "1.234.567,89", "1.234.567,89"},
         {"5-", "5-", "5-"}, // refused: left as typed
     };
@@ -291,3 +297,36 @@ TEST_F(WholeNumberTest, TheKeptAnswerIsReadByTheFormatsAsTheSameNumber)
 }
 
 } // namespace
+
+// A digit is a digit in every script and width, by one rule for every reader:
+// what fieldtext::HasDigit counts, FoldDigits writes as the ASCII digit of its
+// value; letters, signs and other numbers (Roman numerals, superscripts) are
+// no decimal digits and stay as they are.
+TEST_F(WholeNumberTest, DigitsOfEveryScriptAreReadByOneRule)
+{
+    const struct {
+        const char16_t* text;
+        bool hasDigit;
+        const char* folded;
+    } cases[] = {
+        {u"12", true, "12"},
+        {u"\uFF11\uFF12", true, "12"},
+        {u"\u0661\u0662", true, "12"},
+        {u"\u0967\u0968", true, "12"},
+        {u"\U0001D7CF", true, "1"},
+        {u"\u0661/\u0410", true, "1/\u0410"},
+        {u"\u0431/\u043D", false, "\u0431/\u043D"},
+        {u"\u2167", false, "\u2167"}, // a Roman numeral
+        {u"\u00B2", false, "\u00B2"}, // a superscript two
+        {u"III", false, "III"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(Str(text));
+        EXPECT_EQ(fieldtext::HasDigit(text), c.hasDigit);
+        EXPECT_EQ(Str(CParserNumbers::FoldDigits(text)), c.folded);
+        // The reader refuses a text without digits as having none, and only such a text.
+        const NumberReading reading = CParserNumbers::ReadWholeNumber(text);
+        EXPECT_EQ(reading.refusal == NumberRefusal::NoDigits, !c.hasDigit);
+    }
+}

@@ -456,7 +456,8 @@ TEST_F(RibbonBarTest, ATypedFontSizeIsReadWholeOrRefused)
     } const cases[] = {
         {u"14", u"14"}, {u" 12 ", u"12"}, {u"\uff11\uff10", u"10"},
         {u"12abc", nullptr}, {u"12,5", nullptr}, {u"-5", nullptr}, {u"1e1", nullptr}, {u"5", nullptr},
-        {u"33", nullptr}, {u"999999999999", nullptr},
+        {u"33", nullptr}, {u"999999999999", nullptr}, {u"99999999999999999999999", nullptr},
+        {u"\u0661\u0662", u"12"},
     };
     QString shown = box->lineEdit()->text(); // the size last chosen
     for (const Case& c : cases) {
@@ -476,7 +477,7 @@ TEST_F(RibbonBarTest, ATypedFontSizeIsReadWholeOrRefused)
         } else {
             EXPECT_TRUE(chosen.isEmpty());
             ASSERT_EQ(messages.Texts().size(), 1);
-            EXPECT_TRUE(messages.Texts().at(0).startsWith(QStringLiteral("Размер шрифта: «") + typed.trimmed()))
+            EXPECT_TRUE(messages.Texts().at(0).startsWith(QStringLiteral("«Размер шрифта»: «") + typed.trimmed()))
                 << messages.Texts().at(0).toStdString();
             EXPECT_EQ(box->lineEdit()->text(), shown);
         }

@@ -20,6 +20,7 @@
 #include "questions/questionpickers.h"
 #include "questions/recordeditor.h"
 #include "questionstest.h"
+#include "tervik_buildpaths.h"
 
 using namespace qtest;
 
@@ -91,25 +92,38 @@ protected:
     MessageRecorder messages;
 };
 
-TEST(RecordEditorRules, RowKindsFollowTheShownValue)
+// A row's kind comes from its column's type: a text column takes any text,
+// whatever it looks like; a date or number row whose stored value the page's
+// check would refuse is a plain row, so that it is saved back unchanged.
+TEST(RecordEditorRules, RowKindsFollowTheColumnsType)
 {
     struct Case {
         int row;
         const char* value;
+        int type;
         int kind;
     } cases[] = {
-        {0, "05.03.2024", VarTypeText},           // the first row is always text
-        {0, "12", VarTypeText},
-        {1, "05.03.2024", VarTypeDate},
-        {3, "5 марта 2024", VarTypeDate},
-        {1, "3,5", VarTypeNumber},                // a decimal comma
-        {1, "12345678901234567890", VarTypeNumber}, // 20 characters
-        {1, "123456789012345678901", VarTypeList},  // 21 characters
-        {1, "Москва", VarTypeList},
-        {1, "", VarTypeList},                     // an empty value of a new record
+        {0, "05.03.2024", dbDate, VarTypeText}, // the first row is always text
+        {0, "12", dbLong, VarTypeText},
+        {1, "05.03.2024", dbDate, VarTypeDate},
+        {3, "5 марта 2024", dbDate, VarTypeDate},
+        {1, "", dbDate, VarTypeDate},
+        {1, "45356", dbDate, VarTypeList},      // a date number no date reads
+        {1, "3,5", dbDouble, VarTypeNumber},    // a decimal comma
+        {1, "", dbCurrency, VarTypeNumber},
+        {1, "1e+20", dbDouble, VarTypeList},    // as a stored double is shown
+        {1, "12", dbInteger, VarTypeNumber},
+        // Text columns: dates, numbers and number-like texts are texts.
+        {1, "05.03.2024", dbText, VarTypeList},
+        {1, "40 05 654321", dbText, VarTypeList},
+        {1, "40702810900000000001", dbText, VarTypeList},
+        {1, "3,5", dbMemo, VarTypeList},
+        {1, "Москва", dbText, VarTypeList},
+        {1, "", dbText, VarTypeList},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RecordRowKind(c.row, QString::fromUtf8(c.value)), c.kind) << c.row << " " << c.value;
+        EXPECT_EQ(RecordRowKind(c.row, QString::fromUtf8(c.value), c.type), c.kind)
+            << c.row << " " << c.value << " " << c.type;
 }
 
 TEST(RecordEditorRules, ValuesFitTheirColumnsOrAreRefused)
@@ -212,12 +226,14 @@ TEST_F(RecordEditorTest, ThePageIsBuiltFromTheRecord)
         EXPECT_EQ(editor.GetFieldType(i), rows[i].kind) << rows[i].name;
     }
 
-    // A date in the first row stays text; empty values of other rows are lists.
+    // A date in the first row stays text; empty values of other rows are of
+    // their column's kind.
     DynamicDlgFields2 second(db, kTable, 2, nullptr);
     ASSERT_TRUE(second.IsLoaded());
     EXPECT_EQ(second.GetFieldType(0), VarTypeText);
     EXPECT_EQ(second.GetFieldType(1), VarTypeDate);
-    EXPECT_EQ(second.GetFieldType(2), VarTypeList);
+    EXPECT_EQ(second.GetFieldType(2), VarTypeNumber);
+    EXPECT_EQ(second.GetFieldType(4), VarTypeList);
 
     // A table of the key alone gives no rows; a missing record is no page.
     DynamicDlgFields2 keyOnly(db, QStringLiteral("пустая"), 7, nullptr);
@@ -530,3 +546,86 @@ TEST_F(RecordEditorTest, TheRowsUseTheWizardsPickersAndListFiles)
 }
 
 } // namespace
+
+namespace {
+
+// The whole content of a database as the sqlite3 program dumps it.
+QString SqliteDump(const QString& path)
+{
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {path, QStringLiteral(".dump")});
+    EXPECT_TRUE(sqlite.waitForFinished(30000));
+    EXPECT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().constData();
+    return QString::fromUtf8(sqlite.readAllStandardOutput());
+}
+
+} // namespace
+
+// Every record of the sample reference database, opened in the record editor
+// and taken with OK, is saved back unchanged: no stored value is refused for
+// looking like a number or a date («40 05 654321», a 20-digit account).
+// Changing another row of such a record saves it, as often as it is opened.
+TEST_F(RecordEditorTest, EveryRecordOfTheSampleDatabaseIsSavedBackUnchanged)
+{
+    const QString sample = dir.filePath(QStringLiteral("sample/tables.mdb"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(sample).absolutePath()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TERVIK_DATA_DIR "/data/tables.mdb"), sample));
+    QFile::setPermissions(sample, QFile::ReadOwner | QFile::WriteOwner);
+    CDaoDatabase database;
+    ASSERT_TRUE(database.Open(sample));
+    const QString before = SqliteDump(sample);
+    int records = 0;
+    for (const QString& table : database.GetTableNames()) {
+        QList<CDaoFieldInfo> fields;
+        ASSERT_TRUE(database.GetFields(table, fields));
+        if (table.startsWith(QStringLiteral("MSys")) || fields.size() < 2)
+            continue;
+        QList<int> keys;
+        CDaoRecordset rs(&database);
+        ASSERT_TRUE(rs.Open(QStringLiteral("SELECT ") + CDaoDatabase::QuoteIdentifier(fields.first().name)
+                            + QStringLiteral(" FROM ") + database.QuotedTable(table)));
+        for (; !rs.IsEOF(); rs.MoveNext())
+            keys << rs.GetFieldValue(0).toInt();
+        rs.Close();
+        for (const int key : keys) {
+            SCOPED_TRACE(table.toStdString() + " " + std::to_string(key));
+            messages.Clear();
+            CScriptedDialogRunner runner;
+            runner.Then([](CHeadlessDialogWindow& w, DynamicDialog&) { w.Click(dlgid::kOk); });
+            DynamicDlgFields2 editor(database, table, key, nullptr);
+            ASSERT_TRUE(editor.IsLoaded()) << qPrintable(editor.LoadError());
+            editor.DoModal();
+            EXPECT_EQ(editor.result, 1);
+            EXPECT_TRUE(messages.Texts().isEmpty()) << qPrintable(messages.Texts().join('\n'));
+            ++records;
+        }
+    }
+    EXPECT_GT(records, 2);
+    EXPECT_EQ(SqliteDump(sample), before);
+
+    // «Петрова Анна Сергеевна»: another first name, twice; the passport stays.
+    for (const char* name : {"Аня", "Анна"}) {
+        SCOPED_TRACE(name);
+        messages.Clear();
+        DynamicDlgFields2 editor(database, QStringLiteral("физлицо"), 2, nullptr);
+        ASSERT_TRUE(editor.IsLoaded());
+        int row = -1;
+        for (int j = 1; j < editor.fields.size(); ++j)
+            if (editor.fields.at(j).name == QStringLiteral("имя"))
+                row = j - 1;
+        ASSERT_GE(row, 0);
+        CScriptedDialogRunner runner;
+        runner.Then([&name, row](CHeadlessDialogWindow& w, DynamicDialog&) {
+            w.Type(dlgid::Value(row), QString::fromUtf8(name));
+            w.Click(dlgid::kOk);
+        });
+        editor.DoModal();
+        EXPECT_EQ(editor.result, 1);
+        EXPECT_TRUE(messages.Texts().isEmpty()) << qPrintable(messages.Texts().join('\n'));
+        CDaoRecordset rs(&database);
+        ASSERT_TRUE(rs.Open(QStringLiteral("SELECT \"имя\", \"паспорт\" FROM \"физлицо\" WHERE uuid=2")));
+        ASSERT_FALSE(rs.IsEOF());
+        EXPECT_EQ(rs.GetFieldValue(0).toString(), QString::fromUtf8(name));
+        EXPECT_EQ(rs.GetFieldValue(1).toString(), QStringLiteral("40 05 654321"));
+    }
+}

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QDropEvent>
 #include <memory>
 
 #include "common/testenv.h"
@@ -311,6 +313,68 @@ TEST_F(PickersUiTest, CalculatorSaysWhatItCannotRead)
     EXPECT_TRUE(calculator.OnTypedKey(&paste));
     EXPECT_EQ(model.expression, QString());
     EXPECT_EQ(messages.Texts().size(), 1);
+}
+
+// A middle click on the expression pastes the selection, and a drop its
+// text, through the same check as Ctrl+V: a text the calculator cannot read
+// is refused with a word and neither shows nor is taken by OK.
+TEST_F(PickersUiTest, CalculatorMiddleClickAndDropAreReadAsAPaste)
+{
+    const auto setSelection = [](const QString& text) {
+        QClipboard* clipboard = QApplication::clipboard();
+        clipboard->setText(text);
+        if (clipboard->supportsSelection())
+            clipboard->setText(text, QClipboard::Selection);
+    };
+    const auto drop = [](QWidget* target, const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        const QPointF at(target->width() / 2.0, target->height() / 2.0);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dropped);
+    };
+    const struct {
+        const char* text;
+        bool byDrop;
+        const char* expression; // after "21234,56" typed
+        bool refused;
+    } cases[] = {
+        {"999abc", false, "21234,56", true},
+        {"12abc", true, "21234,56", true},
+        {"999", false, "21234,56999", false},
+        {"+1", true, "21234,56+1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.byDrop ? " dropped" : " middle click"));
+        messages.Clear();
+        CCalculatorModel model;
+        model.SetInitialText(QString());
+        CCalculator calculator(model);
+        calculator.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&calculator));
+        for (QChar ch : QStringLiteral("21234,56")) {
+            const QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            EXPECT_TRUE(calculator.OnTypedKey(&key));
+        }
+        QLineEdit* edit = calculator.ExpressionField();
+        if (c.byDrop) {
+            drop(edit, QString::fromUtf8(c.text));
+        } else {
+            setSelection(QString::fromUtf8(c.text));
+            QTest::mouseClick(edit, Qt::MiddleButton, Qt::NoModifier, edit->rect().center());
+        }
+        EXPECT_EQ(model.expression, QString::fromUtf8(c.expression));
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.expression));
+        EXPECT_EQ(messages.Texts().size(), c.refused ? 1 : 0) << messages.Texts().join(u'|').toStdString();
+        if (c.refused) {
+            // OK takes what the expression shows.
+            calculator.accept();
+            EXPECT_EQ(calculator.result(), QDialog::Accepted);
+            EXPECT_EQ(model.expression, QString::fromUtf8(c.expression));
+        }
+    }
 }
 
 namespace {

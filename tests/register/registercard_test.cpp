@@ -748,8 +748,9 @@ TEST_P(RegisterCardBackendTest, AMainRecordsNumberNamesOneMainRecord)
             EXPECT_EQ(Count(), c.which == Taken ? 3 : 4);
         } else {
             EXPECT_EQ(card.Save(), CardSaveOutcome::StaysOpen);
-            EXPECT_EQ(messages.Texts(),
-                      QStringList{U("Документ с номером %1 уже зарегистрирован в реестре.").arg(U(c.number))});
+            // The refusal names the number a record holds, not the one typed.
+            EXPECT_EQ(messages.Texts(), QStringList{U("Документ с номером %1 уже зарегистрирован в реестре.")
+                                                        .arg(c.which == Taken ? U("а-7") : U("А-7"))});
             EXPECT_EQ(card.numberText, U(c.number));
             EXPECT_EQ(card.resultCode, kCardNothing);
             EXPECT_EQ(Count(), 3);
@@ -773,8 +774,9 @@ TEST_P(RegisterCardBackendTest, AMainRecordsNumberNamesOneMainRecord)
 // A number is compared as a user reads it: code points that show nothing
 // (Unicode's default ignorables and format characters), compatibility forms
 // (full-width digits), blanks (also as a field's text writes one, "&nbsp;",
-// and the blank braille pattern), letters of other scripts that look alike
-// and zeros before the number do not make another number; a number saved is
+// and the blank braille pattern), case and Latin letters drawn as Cyrillic
+// ones do not make another number, while a digit and a letter that look
+// alike, and zeros before a number, do; a number saved is
 // stored as it reads; a line break or another control character inside it is
 // refused. Numbers stored by older builds are read by the same rule.
 TEST_P(RegisterCardBackendTest, ANumberIsComparedAsItReads)
@@ -790,8 +792,8 @@ TEST_P(RegisterCardBackendTest, ANumberIsComparedAsItReads)
         {u"\uFEFF5", Taken, nullptr},
         {u"5\u00AD", Taken, nullptr},
         {u"\uFF15", Taken, nullptr},
-        {u" 05", Taken, nullptr},
-        {u"005", Taken, nullptr},
+        {u" 05", Saved, u"05"},
+        {u"005", Saved, u"005"},
         {u"5&nbsp;", Taken, nullptr},
         {u"5\u00A0", Taken, nullptr},
         {u"\u20025\u3000", Taken, nullptr},
@@ -808,19 +810,32 @@ TEST_P(RegisterCardBackendTest, ANumberIsComparedAsItReads)
         {u"5\u2800", Taken, nullptr},
         {u"5\U000E0001", Taken, nullptr},
         {u"\u034F\uFE0F5\U000E0001\u2800", Taken, nullptr},
-        // Letters that look alike: Latin "A5" and "a5" beside the Cyrillic
-        // "А5" stored; "1" and "l", "0" and "O".
-        {u"A5", Taken, nullptr},
-        {u"a5", Taken, nullptr},
-        {u"\u0410\u0035", Taken, nullptr},
-        {u"l2", Taken, nullptr},
-        {u"I2", Taken, nullptr},
+        // Latin letters read as the Cyrillic letters they are drawn as:
+        // Latin "A5" and "a5" beside the Cyrillic "А5" stored, which the
+        // refusal names. A digit is never a letter: "l2", "I2", "i2" are
+        // not "12", "Б5" is not "65", "З" not "3", "О" not "0".
+        {u"A5", Taken, u"\u04105"},
+        {u"a5", Taken, u"\u04105"},
+        {u"\u0410\u0035", Taken, u"\u04105"},
+        {u"l2", Saved, u"l2"},
+        {u"I2", Saved, u"I2"},
         {u"i2", Saved, u"i2"},
-        // An older record that holds invisible characters or zeros.
-        {u"8", Taken, nullptr},
-        {u"\uFF10\uFF17", Taken, nullptr},
-        {u"9", Taken, nullptr},
-        {u"09\uFE0F", Taken, nullptr},
+        {u"\u04115", Saved, u"\u04115"},
+        {u"\u0417", Saved, u"\u0417"},
+        {u"\u041E7", Saved, u"\u041E7"},
+        // An older record that holds invisible characters; zeros are digits
+        // like the others.
+        {u"08", Taken, u"08"},
+        {u"\uFF10\uFF18", Taken, u"08"},
+        {u"8", Saved, u"8"},
+        {u"\uFF10\uFF17", Saved, u"07"},
+        {u"9", Taken, u"9"},
+        {u"09\uFE0F", Saved, u"09"},
+        // Decimal digits of another script are digits: the number is checked
+        // and its leading number read ("١٣" is 13), and it is not "13".
+        {u"\u0661\u0663", Taken, u"\u0661\u0663"},
+        {u"13", Saved, u"13"},
+        {u"\u0967\u0969", Saved, u"\u0967\u0969"},
         // Other numbers, stored as they read.
         {u"\uFF15\uFF10\u200B", Saved, u"50"},
         {u"0", Saved, u"0"},
@@ -865,6 +880,7 @@ TEST_P(RegisterCardBackendTest, ANumberIsComparedAsItReads)
         Insert({{"NumberS", U("\u04105")}, {"Number", 0}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
         Insert({{"NumberS", U("\u034F9")}, {"Number", 0}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
         Insert({{"NumberS", U("12")}, {"Number", 12}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
+        Insert({{"NumberS", U("\u0661\u0663")}, {"Number", 13}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
         const int before = Count();
 
         auto doc = MakeContract();
@@ -875,6 +891,10 @@ TEST_P(RegisterCardBackendTest, ANumberIsComparedAsItReads)
             EXPECT_EQ(card.Save(), CardSaveOutcome::StaysOpen);
             ASSERT_EQ(messages.Texts().size(), 1);
             EXPECT_TRUE(messages.Texts().front().contains(U("уже зарегистрирован"))) << messages.Texts().front().toStdString();
+            if (c.stored) {
+                EXPECT_EQ(messages.Texts().front(),
+                          U("Документ с номером %1 уже зарегистрирован в реестре.").arg(QString::fromUtf16(c.stored)));
+            }
             EXPECT_EQ(Count(), before);
         } else if (c.outcome == Refused) {
             EXPECT_EQ(card.Save(), CardSaveOutcome::StaysOpen);
@@ -1033,22 +1053,43 @@ TEST(RegisterNumberRule, TextKeyAndRefusedCharacters)
         }
         EXPECT_EQ(RegisterNumberRefusedCharacter(typed), c.refused);
     }
-    // Numbers that only look different in case, or not alike at all.
+    // Two numbers are one only where they read as the same text, case and
+    // Latin letters drawn as Cyrillic ones aside; the relation is symmetric.
     const auto same = [](const char* a, const char* b) {
         const bool one = RegisterNumberKey(U(a)).SameAs(RegisterNumberKey(U(b)));
         EXPECT_EQ(one, RegisterNumberKey(U(b)).SameAs(RegisterNumberKey(U(a)))) << a << " " << b;
         return one;
     };
-    EXPECT_FALSE(same("5", "6"));
-    EXPECT_FALSE(same("Д-7", "6-7"));
-    EXPECT_TRUE(same("Б-7", "6-7")); // as Unicode's data has them
-    EXPECT_TRUE(same("а-7", "А-7"));
-    EXPECT_TRUE(same("15", "l5"));
-    EXPECT_TRUE(same("15", "I5"));
-    EXPECT_TRUE(same("I5", "i5"));
-    EXPECT_FALSE(same("i5", "15"));
-    EXPECT_TRUE(same("05", "5"));
-    EXPECT_FALSE(same("50", "5"));
+    const struct {
+        const char* a;
+        const char* b;
+        bool one;
+    } pairs[] = {
+        // A digit is never a letter, nor a letter a digit.
+        {"16", "1б", false},        {"16", "1Б", false},       {"126", "12б", false},     {"ДУ-126", "ДУ-12б", false},
+        {"3-15", "З-15", false},    {"31", "З1", false},       {"10", "1О", false},       {"10", "1O", false},
+        {"2024", "2О24", false},    {"15", "l5", false},       {"15", "I5", false},       {"111", "III", false},
+        {"0", "O", false},          {"6-7", "Б-7", false},     {"5", "6", false},         {"Д-7", "6-7", false},
+        // Lettered numbers stay apart.
+        {"1а", "1б", false},        {"1а", "16", false},       {"1б", "1в", false},       {"1a", "1б", false},
+        // Zeros are digits like the others.
+        {"05", "5", false},         {"007", "7", false},       {"A-05", "A-5", false},    {"50", "5", false},
+        {"05", "O5", false},        {"A-05", "A-O5", false},
+        // Case, one rule for all letters.
+        {"100-а", "100-А", true},   {"aB", "Ab", true},        {"I5", "i5", true},        {"ab-1", "AB-1", true},
+        // Latin letters read as the Cyrillic letters they are drawn as.
+        {"A5", "А5", true},         {"АВ-7", "AB-7", true},    {"XII", "ХІІ", true},      {"y5", "у5", true},
+        {"ТЕКС-1", "TEKC-1", true}, {"Р-1", "P-1", true},      {"é1", "е́1", true},  {"D5", "Д5", false},
+        // Compatibility forms and what shows nothing.
+        {"１５", "15", true},       {"5​", "5", true},    {"Ａ5", "А5", true},       {"5 6", "5 6", true},
+        // Decimal digits of another script are digits of their own.
+        {"١٢", "12", false},        {"१२", "12", false},       {"١٢", "١٢", true},
+    };
+    for (const auto& p : pairs)
+        EXPECT_EQ(same(p.a, p.b), p.one) << p.a << " / " << p.b;
+    EXPECT_EQ(LeadingInteger(U("١٢/А")), 12);
+    EXPECT_EQ(LeadingInteger(U("१२३")), 123);
+    EXPECT_FALSE(RegisterNumberFits(U("٩٩٩٩٩٩٩٩٩٩٩٩")));
     EXPECT_EQ(RegisterCodePointName(U'\u2028'), U("U+2028"));
     EXPECT_EQ(RegisterCodePointName(U'\U000E0001'), U("U+E0001"));
 }

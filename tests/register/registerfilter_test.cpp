@@ -566,13 +566,13 @@ TEST_F(FilterModelTest, RefusedInputStoresNothing)
              m.checked[kFilterDebt] = true;
              m.toText[kFilterDebt] = U("1234567,89");
          },
-         QString(), QString(), U("Введите не более 9 символов.")},
+         QString(), QString(), U("«Долг контрагента до»: введите не более 9 символов.")},
         {"a price bound of sixteen characters",
          [](CFilterDogovorovModel& m) {
              m.checked[kFilterPrice] = true;
              m.fromText[kFilterPrice] = U("1234567890123,45");
          },
-         QString(), QString(), U("Введите не более 15 символов.")},
+         QString(), QString(), U("«Цена договора от»: введите не более 15 символов.")},
         {"an end date that names no day",
          [](CFilterDogovorovModel& m) { m.checked[kFilterEndDate] = true; }, U("31.02.2024"), U("01.03.2024"),
          U("Введите дату и/или время.")},
@@ -584,29 +584,52 @@ TEST_F(FilterModelTest, RefusedInputStoresNothing)
              m.checked[kFilterPrice] = true;
              m.fromText[kFilterPrice] = U("1e400");
          },
-         QString(), QString(), U("«1e400» не сумма: в нём есть буквы, а число пишут цифрами, без слов и единиц.\n\n"
+         QString(), QString(), U("«Цена договора от»: «1e400» не сумма: в нём есть буквы, а число пишут цифрами, без слов и единиц.\n\n"
                                  "Введите сумму, например 1 234,56.")},
         {"a debt bound grouped wrongly",
          [](CFilterDogovorovModel& m) {
              m.checked[kFilterDebt] = true;
              m.toText[kFilterDebt] = U("1 2345");
          },
-         QString(), QString(), U("«1 2345» не сумма: цифры разбиты на группы не по три или в нём больше одного "
+         QString(), QString(), U("«Долг контрагента до»: «1 2345» не сумма: цифры разбиты на группы не по три или в нём больше одного "
                                  "десятичного разделителя.\n\nВведите сумму, например 1 234,56.")},
         {"a debt bound with kopecks",
          [](CFilterDogovorovModel& m) {
              m.checked[kFilterCredit] = true;
              m.fromText[kFilterCredit] = U("12,5");
          },
-         QString(), QString(), U("«12,5» не сумма: долг хранится в целых рублях, без копеек.\n\n"
+         QString(), QString(), U("«Кредиторский долг от»: «12,5» не сумма: долг хранится в целых рублях, без копеек.\n\n"
                                  "Введите сумму, например 1 234,56.")},
         {"a price bound with a tenth of a kopeck",
          [](CFilterDogovorovModel& m) {
              m.checked[kFilterPrice] = true;
              m.toText[kFilterPrice] = U("0,001");
          },
-         QString(), QString(), U("«0,001» не сумма: в нём больше двух цифр после запятой: сумму хранят в "
+         QString(), QString(), U("«Цена договора до»: «0,001» не сумма: в нём больше двух цифр после запятой: сумму хранят в "
                                  "копейках.\n\nВведите сумму, например 1 234,56.")},
+        // What the fields once made of typed keys by dropping some: «12.7»,
+        // «1e1» and «210abc» are no whole sums of roubles.
+        {"a debt bound with a point",
+         [](CFilterDogovorovModel& m) {
+             m.checked[kFilterDebt] = true;
+             m.fromText[kFilterDebt] = U("12.7");
+         },
+         QString(), QString(), U("«Долг контрагента от»: «12.7» не сумма: долг хранится в целых рублях, без копеек.\n\n"
+                                 "Введите сумму, например 1 234,56.")},
+        {"a debt bound in exponent form",
+         [](CFilterDogovorovModel& m) {
+             m.checked[kFilterDebt] = true;
+             m.toText[kFilterDebt] = U("1e1");
+         },
+         QString(), QString(), U("«Долг контрагента до»: «1e1» не сумма: в нём есть буквы, а число пишут цифрами, без слов и "
+                                 "единиц.\n\nВведите сумму, например 1 234,56.")},
+        {"a credit bound with letters after it",
+         [](CFilterDogovorovModel& m) {
+             m.checked[kFilterCredit] = true;
+             m.toText[kFilterCredit] = U("210abc");
+         },
+         QString(), QString(), U("«Кредиторский долг до»: «210abc» не сумма: в нём есть буквы, а число пишут цифрами, без "
+                                 "слов и единиц.\n\nВведите сумму, например 1 234,56.")},
     };
     for (const auto& c : cases) {
         messages.Clear();

@@ -302,35 +302,55 @@ TEST_F(FilterDialogTest, TypedEndDatesAreReadAndAnUnreadableOneKeepsTheDialogOpe
     EXPECT_EQ(Variable(9).real2, Day(2024, 2, 29));
 }
 
-TEST_F(FilterDialogTest, PriceBoundsAreTypedWithKopecks)
+// Every key typed into a bound field lands: OK reads the bound whole, and a
+// text that is no sum keeps the dialog open with the field named and the
+// reason, storing nothing; a sum is stored as typed.
+TEST_F(FilterDialogTest, BoundsAreTypedWholeAndReadWholeOnOk)
 {
     const struct {
         int edit;
         const char* typed;
-        const char* shown; // what the field takes of it
+        const char* refusal; // the start of the message, null: stored
     } cases[] = {
-        {1169, "1234567,89", "1234567,89"},
-        {1170, "999999999999.99", "999999999999.99"},
-        {1169, "12,345", "12,34"},     // two digits of kopecks
-        {1169, "1 5a00", "1500"},      // digits and one separator only
-        {1171, "12,5", "125"},         // the debt takes whole roubles
+        {1169, "12,345", "«Цена договора от»: «12,345» не сумма: в нём больше двух цифр после запятой"},
+        {1169, "1 5a00", "«Цена договора от»: «1 5a00» не сумма: в нём есть буквы"},
+        {1171, "12.7", "«Долг контрагента от»: «12.7» не сумма: долг хранится в целых рублях"},
+        {1172, "1e1", "«Долг контрагента до»: «1e1» не сумма: в нём есть буквы"},
+        {1172, "210abc", "«Долг контрагента до»: «210abc» не сумма: в нём есть буквы"},
+        {1171, "-", "«Долг контрагента от»: «-» не сумма: в нём нет цифр"},
+        {1172, "1 000 000 000", "«Долг контрагента до»: введите не более 9 символов."},
+        {1170, "1234567890123,45", "«Цена договора до»: введите не более 15 символов."},
     };
     auto dialog = Show();
     Click(dialog.get(), 1326); // price and debt switched on
     Click(dialog.get(), 1327);
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.Clear();
         Retype(dialog.get(), c.edit, U(c.typed));
-        EXPECT_EQ(Edit(dialog.get(), c.edit)->text(), U(c.shown)) << c.typed;
+        EXPECT_EQ(Edit(dialog.get(), c.edit)->text(), U(c.typed));
+        Click(dialog.get(), 1);
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_TRUE(messages.Texts().front().startsWith(U(c.refusal))) << messages.Texts().front().toStdString();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(Variable(5).number, 0); // the price and debt flags
+        EXPECT_EQ(Variable(6).number, 0);
+        Retype(dialog.get(), c.edit, QString());
     }
-    Click(dialog.get(), 1327);
+    messages.Clear();
     Retype(dialog.get(), 1169, U("1500000,01"));
-    Retype(dialog.get(), 1170, U("3000000000,5"));
+    Retype(dialog.get(), 1170, U("3000000000.5"));
+    Retype(dialog.get(), 1171, U("12"));
+    Retype(dialog.get(), 1172, U("1 000"));
     Click(dialog.get(), 1);
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(Variable(5).number, 1);
     EXPECT_EQ(Variable(6).real1, 1500000.01);
     EXPECT_EQ(Variable(6).real2, 3000000000.5);
+    EXPECT_EQ(Variable(6).number, 1);
+    EXPECT_EQ(Variable(7).real1, 12);
+    EXPECT_EQ(Variable(7).real2, 1000);
 }
 
 TEST_F(FilterDialogTest, LabelsFollowTheRegisterTemplate)

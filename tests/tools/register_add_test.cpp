@@ -226,6 +226,10 @@ TEST(RegisterAddTool, ThePriceIsTheDocumentsSumOrTheAddIsRefused)
         {"1.234.567,89 руб.", false, "1234567.89"},
         {"5000 руб.", false, "5000"},
         {"5 000 руб.", false, "5000"},
+        // Decimal digits of other scripts are digits, for the question and the card alike.
+        {"\u0661\u0662\u0663", true, "123"},
+        {"\u0967\u0968\u0969,5", true, "123.50"},
+        {"\u0661\u0662\u0663", false, "123"},
     };
     int number = 100;
     QStringList listed;
@@ -466,7 +470,7 @@ TEST(RegisterAddTool, BlanksAroundANumberDoNotMakeAnotherNumber)
 }
 
 // A number is read as a user reads it: invisible format characters, a
-// full-width digit, zeros before it and a no-break space as a field's text
+// full-width digit and a no-break space as a field's text
 // writes it ("&nbsp;") do not make another number; a number stored reads back
 // in its plain form.
 TEST(RegisterAddTool, ANumberIsTakenAsAUserReadsIt)
@@ -478,7 +482,7 @@ TEST(RegisterAddTool, ANumberIsTakenAsAUserReadsIt)
     // Code points that show nothing (format characters and Unicode's default
     // ignorables), the blank braille pattern, compatibility forms.
     for (const QString& typed :
-         {U("5\u200b"), U("5\u2060"), U("5\ufeff"), U("5\u00ad"), U("\uff15"), U(" 05"), U("5&nbsp;"), U("5\u034f"),
+         {U("5\u200b"), U("5\u2060"), U("5\ufeff"), U("5\u00ad"), U("\uff15"), U("5&nbsp;"), U("5\u034f"),
           U("5\ufe0f"), U("5\ufe00"), U("5\u17b4"), U("5\u3164"), U("5\u115f"), U("5\u2800"), U("5\U000E0001")}) {
         SCOPED_TRACE(typed.toStdString());
         const toolrun::ToolResult run = Add(db, {contract, QStringLiteral("--number"), typed});
@@ -488,12 +492,16 @@ TEST(RegisterAddTool, ANumberIsTakenAsAUserReadsIt)
     const toolrun::ToolResult wide = Add(db, {contract, QStringLiteral("--number"), U("\uff16\u200b")});
     ASSERT_EQ(wide.code, 0) << wide.Err().toStdString();
     EXPECT_TRUE(wide.Out().endsWith(U("\t6\n"))) << wide.Out().toStdString();
-    // Letters of another script that look alike: Cyrillic "А5" is Latin "A5".
+    // Zeros are digits: "05" is another number.
+    const toolrun::ToolResult zero = Add(db, {contract, QStringLiteral("--number"), U(" 05")});
+    EXPECT_EQ(zero.code, 0) << zero.Err().toStdString();
+    // Latin letters drawn as Cyrillic ones: Cyrillic "А5" is Latin "A5", and
+    // the refusal names the number stored.
     const toolrun::ToolResult cyrillic = Add(db, {contract, QStringLiteral("--number"), U("\u04105")});
     ASSERT_EQ(cyrillic.code, 0) << cyrillic.Err().toStdString();
     const toolrun::ToolResult latin = Add(db, {contract, QStringLiteral("--number"), U("A5")});
     EXPECT_EQ(latin.code, 3) << latin.Err().toStdString();
-    EXPECT_TRUE(latin.Err().contains(U("Документ с номером A5 уже зарегистрирован в реестре."))) << latin.Err().toStdString();
+    EXPECT_TRUE(latin.Err().contains(U("Документ с номером \u04105 уже зарегистрирован в реестре."))) << latin.Err().toStdString();
     // A line separator inside a number is refused with its name; nothing is stored.
     const toolrun::ToolResult separated = Add(db, {contract, QStringLiteral("--number"), U("5\u20286")});
     EXPECT_EQ(separated.code, 2);
@@ -501,7 +509,7 @@ TEST(RegisterAddTool, ANumberIsTakenAsAUserReadsIt)
     QStringList numbers;
     for (const QVariantMap& row : Records(db))
         numbers << row.value(QStringLiteral("NumberS")).toString() + u'/' + row.value(QStringLiteral("Number")).toString();
-    EXPECT_EQ(numbers, (QStringList{U("5/5"), U("6/6"), U("\u04105/0")}));
+    EXPECT_EQ(numbers, (QStringList{U("5/5"), U("6/6"), U("05/5"), U("\u04105/0")}));
 }
 
 // Answers are applied as the question dialog applies them: an answer that
