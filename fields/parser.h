@@ -202,6 +202,11 @@ public:
     // The conditional fields, evaluated with this parser's fields.
     CFieldConditions conditions{*this};
 
+    // Whether the document states the question variable of that name (blanks
+    // and letter case aside) as a sum of money (see IsMoneyVariable): its
+    // answer is kept in kopecks.
+    bool StatesAsMoney(const QString& name);
+
 private:
     CTervikDoc* const document; // not owned
     std::unique_ptr<CComposition> m_ownComposition; // when the caller gave none

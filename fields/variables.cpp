@@ -131,6 +131,11 @@ const CPar* CParser::FindDialogVariable(const QString& key)
     return m_dialogIndex.value(key, nullptr);
 }
 
+bool CParser::StatesAsMoney(const QString& name)
+{
+    return document != nullptr && IsMoneyVariable(MoneyKey(name));
+}
+
 bool CParser::IsMoneyVariable(const QString& key)
 {
     if (!m_moneyVariablesBuilt) {
