@@ -109,17 +109,17 @@ bool FileViewToBinder(CTervikView& view)
     if (document->documentKind == DocKindArchivedText && StoredViewMode(document->body) == ViewModeEditText &&
         document->m_nArchivedId > 0) {
         // A filed text edited by hand goes back into its record. The page
-        // stays in «Правка», editable, as the ribbon and the status bar say:
-        // it is loaded again from the record, so that it holds nothing
-        // unsaved and the next keys go on editing it. A write that failed
-        // (reported) leaves the page as it is, changed.
+        // stays in «Правка», editable, as the ribbon and the status bar say,
+        // with its caret: the next keys go on editing it, and it counts as
+        // unchanged until they do. A write that failed (reported) leaves the
+        // page changed.
         if (!document->IsModified())
             return false;
         if (!document->StoreArchivedText(document->m_nArchivedId, QString(),
                                          BinderOfArchivedTitle(document->GetTitle())))
             return false;
         view.m_bTextKept = 0;
-        view.LoadPage(ViewModeEditText);
+        view.TakeShownPageAsStored();
         return true;
     }
     CBinderFilingHost host(view);
