@@ -1,7 +1,9 @@
 // The arithmetic expression evaluator.
 #include "fields/arithmetic.h"
+#include "fields/numberwords_p.h"
 #include "model/numbertext.h"
 
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -85,10 +87,22 @@ QString CArithmeticEvaluator::EvaluateExpressionText(const QString& text)
         return QStringLiteral("nan");
     if (std::isinf(value))
         return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
-    QString result = QString::asprintf("%.2f", value);
-    if (result == QLatin1String("-0.00"))
-        result = QStringLiteral("0.00");
-    return result;
+    // The value's shortest decimal text (1000.01 / 2 is 500.005, not the
+    // 500.00499… the binary double holds), rounded to hundredths half away
+    // from zero as a typed sum is.
+    char digits[400];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+    if (written.ec != std::errc())
+        return QString::asprintf("%.2f", value);
+    QString integer = QString::fromLatin1(digits, int(written.ptr - digits));
+    bool negative = numberwords_detail::TakeSign(integer);
+    const qsizetype point = integer.indexOf(QLatin1Char('.'));
+    QString fraction = point < 0 ? QString() : integer.mid(point + 1);
+    if (point >= 0)
+        integer.truncate(point);
+    numberwords_detail::RoundToHundredths(integer, fraction, negative);
+    return (negative ? QStringLiteral("-") : QString()) + (integer.isEmpty() ? QStringLiteral("0") : integer)
+           + QLatin1Char('.') + fraction;
 }
 
 bool CArithmeticEvaluator::HasVariable(const QByteArray& name) const

@@ -42,9 +42,12 @@ public:
 
     // The field language's entry: the text converted to 8 bits (characters
     // outside ASCII become "?", which ends an expression), evaluated, and the
-    // value written with "%.2f" in the C locale: a point, exactly two
-    // decimals, no grouping ("1234.50"). Infinities and not-a-numbers are
-    // written "inf", "-inf" and "nan"; a negative zero is written "0.00".
+    // value written with a point, exactly two decimals and no grouping
+    // ("1234.50"), rounded half away from zero from the value's shortest
+    // decimal text, as a sum of money is rounded (1000.01/2 gives "500.01",
+    // -0.125 "-0.13", as FormatAmount writes 500,005 and -0,125). Infinities
+    // and not-a-numbers are written "inf", "-inf" and "nan"; a zero, also
+    // one rounded to zero, has no sign: "0.00".
     QString EvaluateExpressionText(const QString& text);
 
     // The variables, for the calculator and for tests.

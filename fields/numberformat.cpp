@@ -446,6 +446,18 @@ QString CParserNumbers::NumberAnswerText(const QString& text)
     return reading.PlainText(decimal == QLatin1Char('.') ? decimal : QLatin1Char(','));
 }
 
+QString CParserNumbers::AmountInKopecks(const QString& text)
+{
+    NumberReading reading = ReadWholeNumber(text);
+    if (!reading.Ok() || reading.fraction.size() <= kAmountMaxFractionDigits)
+        return text;
+    RoundToHundredths(reading.integer, reading.fraction, reading.negative);
+    if (reading.integer.isEmpty())
+        reading.integer = QStringLiteral("0");
+    const QChar decimal(g_userSettings.decimalSeparator);
+    return reading.PlainText(decimal == QLatin1Char('.') ? decimal : QLatin1Char(','));
+}
+
 QString CParserNumbers::NumberExample()
 {
     const QChar decimal(g_userSettings.decimalSeparator);

@@ -176,6 +176,13 @@ public:
     // does not start with a number.
     static QString FormatAmount(QString text);
 
+    // A typed sum of money as the document keeps it: a number with more
+    // fraction digits than kopecks, rounded to kopecks half away from zero
+    // and written plainly with the settings' decimal separator (‹0,999› gives
+    // ‹1,00›, ‹100,005› ‹100,01›, ‹-1,235› ‹-1,24›); any other text (one with
+    // kopecks or fewer, one that is no number) comes back as it is.
+    static QString AmountInKopecks(const QString& text);
+
     // ---- words in the field's language ------------------------------------
 
     // The plain number in words (mode 0) of the text, read up to and including

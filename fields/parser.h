@@ -34,6 +34,7 @@
 // dates, text styles, agreement words, names in case) are declared here; each
 // section names the file that holds them. What only the expander itself uses
 // is private.
+#include <QSet>
 #include <QString>
 #include <memory>
 #include <stdexcept>
@@ -201,6 +202,11 @@ public:
     // The conditional fields, evaluated with this parser's fields.
     CFieldConditions conditions{*this};
 
+    // Whether the document states the question variable of that name (blanks
+    // and letter case aside) as a sum of money (see IsMoneyVariable): its
+    // answer is kept in kopecks.
+    bool StatesAsMoney(const QString& name);
+
 private:
     CTervikDoc* const document; // not owned
     std::unique_ptr<CComposition> m_ownComposition; // when the caller gave none
@@ -277,6 +283,18 @@ private:
     const CPar* FindDialogVariable(const QString& key);
     QHash<QString, const CPar*> m_dialogIndex;
     bool m_dialogIndexBuilt = false;
+
+    // Whether the document states the variable of that key (upper case, no
+    // blanks) as a sum of money: a field writes it as an amount (ВАЛЮТА:,
+    // ВАЛЮТАПРОПИСЬЮ:, DOLLARS: …), the register takes it as the price
+    // ({цена = …}), or it is assigned to such a variable by name ({x = y}).
+    // A number question's answer of such a variable is read as its kopecks
+    // (CParserNumbers::AmountInKopecks), so that the figures, the words, the
+    // sums computed from it and the register's price state one value. Built
+    // at the first lookup, as the dialog index.
+    bool IsMoneyVariable(const QString& key);
+    QSet<QString> m_moneyVariables;
+    bool m_moneyVariablesBuilt = false;
 
     int m_depth = 0;       // nesting of the running expansion
     int m_fieldCount = 0;  // fields expanded by the running Parse

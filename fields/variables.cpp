@@ -2,6 +2,9 @@
 // calculated variables and the agreement words, in this order.
 #include "fields/parser.h"
 
+#include <QMultiHash>
+#include <QStringList>
+
 #include "fields/fieldtext.h"
 #include "model/shell.h"
 #include "document/tervikdoc.h"
@@ -33,6 +36,56 @@ bool StoredNameEquals(const QString& stored, const QString& key, QChar skip = QL
 bool IsChoiceVariable(const CPar& variable)
 {
     return variable.header.kind == 6 || variable.header.kind == 7;
+}
+
+// The question kind of a number question (VarTypeNumber of the dialogs).
+constexpr uint16_t kNumberQuestionKind = 3;
+
+// The key of a variable name: upper case, no blanks.
+QString MoneyKey(const QString& name)
+{
+    QString key;
+    for (QChar c : name) {
+        if (!c.isSpace())
+            key += fieldtext::UpperChar(c);
+    }
+    return key;
+}
+
+// A name alone: letters, digits, blanks, "_" and ".", beginning with a letter.
+bool IsPlainName(const QString& text)
+{
+    if (text.isEmpty() || !text.at(0).isLetter())
+        return false;
+    for (QChar c : text) {
+        if (!c.isLetterOrNumber() && c != QLatin1Char(' ') && c != QLatin1Char('_') && c != QLatin1Char('.'))
+            return false;
+    }
+    return true;
+}
+
+void CollectPunTexts(const CPun& item, QStringList& texts)
+{
+    for (const QString* text : {&item.text1, &item.text2, &item.text3, &item.text4, &item.text5}) {
+        if (text->contains(QLatin1Char('{')))
+            texts.append(*text);
+    }
+}
+
+// The texts of a tree that hold a field.
+void CollectFieldTexts(const CShell& shell, QStringList& texts)
+{
+    CollectPunTexts(shell.header, texts);
+    for (const auto& section : shell.sections) {
+        CollectPunTexts(section->header, texts);
+        for (const auto& paragraph : section->paragraphs) {
+            CollectPunTexts(paragraph->header, texts);
+            for (const auto& item : paragraph->items)
+                CollectPunTexts(*item, texts);
+            CollectFieldTexts(paragraph->shell, texts);
+        }
+        CollectFieldTexts(section->shell, texts);
+    }
 }
 
 } // namespace
@@ -78,6 +131,59 @@ const CPar* CParser::FindDialogVariable(const QString& key)
     return m_dialogIndex.value(key, nullptr);
 }
 
+bool CParser::StatesAsMoney(const QString& name)
+{
+    return document != nullptr && IsMoneyVariable(MoneyKey(name));
+}
+
+bool CParser::IsMoneyVariable(const QString& key)
+{
+    if (!m_moneyVariablesBuilt) {
+        m_moneyVariablesBuilt = true;
+        QStringList texts;
+        CollectFieldTexts(document->body.settingsTree, texts);
+        CollectFieldTexts(document->body.bodyTree, texts);
+        CollectFieldTexts(document->body.dialogTree, texts);
+        // Which variable takes its value from which by name ({x = y}).
+        QMultiHash<QString, QString> assignedFrom;
+        QStringList roots;
+        for (const QString& text : texts) {
+            qsizetype open = -1;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                if (text.at(i) == QLatin1Char('{')) {
+                    open = i;
+                    continue;
+                }
+                if (text.at(i) != QLatin1Char('}') || open < 0)
+                    continue;
+                const QString field = text.mid(open + 1, i - open - 1);
+                open = -1;
+                const qsizetype equals = field.indexOf(QLatin1Char('='));
+                if (equals > 0 && !field.left(equals).contains(QLatin1Char('"'))) {
+                    const QString target = MoneyKey(field.left(equals));
+                    const QString source = field.mid(equals + 1).trimmed();
+                    if (IsPlainName(source))
+                        assignedFrom.insert(target, MoneyKey(source));
+                    if (target == QStringLiteral("ЦЕНА") && IsPlainName(source))
+                        roots.append(MoneyKey(source));
+                    continue;
+                }
+                const CMyCommand& command = CachedCommand(field);
+                if ((command.format == 12 || command.format == 13 || command.format == 14) && !command.name.isEmpty())
+                    roots.append(command.name);
+            }
+        }
+        while (!roots.isEmpty()) {
+            const QString name = roots.takeLast();
+            if (m_moneyVariables.contains(name))
+                continue;
+            m_moneyVariables.insert(name);
+            roots.append(assignedFrom.values(name));
+        }
+    }
+    return m_moneyVariables.contains(key);
+}
+
 QString CParser::LookUpVariable(const CShell& shell, const QString& name)
 {
     QString head = name;
@@ -110,7 +216,9 @@ QString CParser::LookUpVariable(const CShell& shell, const QString& name)
     if (dotted)
         return LookUpVariable(variable->shell, subName);
 
-    const QString& stored = variable->header.text2;
+    QString stored = variable->header.text2;
+    if (variable->header.kind == kNumberQuestionKind && &shell == &document->body.dialogTree && IsMoneyVariable(head))
+        stored = CParserNumbers::AmountInKopecks(stored);
     if (IsChoiceVariable(*variable)) {
         for (const auto& option : variable->items) {
             if (option->number == 1 && option->text2 == stored)

@@ -164,10 +164,20 @@ bool SaveToBinder(CTervikDoc& document, IFilingHost& host, bool* filed)
         BinderRecordValues values;
         FillBinderRecord(values, document, binderTemplate);
         const FilingStore store = [&](const BinderRecordValues& filed, QString* error) {
+            // The document takes the number the card stores, so that the filed
+            // text and the open window state that number (a composed page is
+            // composed again with it; a text edited by hand stays as typed).
+            const int offeredNumber = document.m_nRegNumber;
+            const QString offeredNumberText = document.registrationNumber;
+            document.m_nRegNumber = filed.number;
+            document.registrationNumber = filed.numberText;
+            const QString filedPage = editedText ? page : document.GetFinalHtml();
             int bookId = 0;
-            if (BinderRecordStore::Insert(dbPath, binder, filed, FiledBody(document, page, editedText), &bookId,
+            if (BinderRecordStore::Insert(dbPath, binder, filed, FiledBody(document, filedPage, editedText), &bookId,
                                           error))
                 return true;
+            document.m_nRegNumber = offeredNumber;
+            document.registrationNumber = offeredNumberText;
             ShowMessage(FilingFailedText(), MsgButtons::Ok, MsgIcon::Warning);
             return false;
         };

@@ -180,3 +180,71 @@ int RefreshHideConditions(CShell& pages, CConditionEvaluator& evaluator, const Q
     }
     return count;
 }
+
+int ApplyHideConditions(CRaz& page, CConditionEvaluator& evaluator)
+{
+    int count = 0;
+    for (const auto& variable : page.paragraphs) {
+        if (!variable->header.text5.trimmed().isEmpty()) {
+            const uint16_t number = evaluator.Evaluate(variable->header.text5) ? 1 : 0;
+            if (variable->header.number != number)
+                ++count;
+            variable->header.number = number;
+        }
+        if (HasOptions(*variable))
+            count += EvaluateOptionConditions(*variable, evaluator);
+    }
+    return count;
+}
+
+namespace {
+
+QString AnswerNameKey(const QString& name)
+{
+    QString key;
+    for (QChar c : name) {
+        if (c != QLatin1Char(' '))
+            key += c.toUpper();
+    }
+    return key;
+}
+
+const CPar* FindAnswered(const CShell& answered, const QString& key)
+{
+    for (const auto& page : answered.sections) {
+        for (const auto& variable : page->paragraphs) {
+            if (AnswerNameKey(variable->header.text1) == key)
+                return &*variable;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TakeAnswers(CShell& pages, const CShell& answered)
+{
+    for (const auto& page : pages.sections) {
+        for (const auto& variable : page->paragraphs) {
+            const CPar* old = FindAnswered(answered, AnswerNameKey(variable->header.text1));
+            if (old == nullptr || old->header.kind != variable->header.kind)
+                continue;
+            variable->header.text2 = old->header.text2;
+            variable->header.real1 = old->header.real1;
+            variable->header.number = old->header.number;
+            if (HasOptions(*variable)) {
+                // The marks of the options of the same texts.
+                for (const auto& option : variable->items) {
+                    option->flag = 0;
+                    for (const auto& oldOption : old->items) {
+                        if (oldOption->text2 == option->text2) {
+                            option->flag = oldOption->flag;
+                            break;
+                        }
+                    }
+                }
+            }
+            TakeAnswers(variable->shell, old->shell);
+        }
+    }
+}

@@ -8,6 +8,7 @@
 
 class CConditionEvaluator;
 class CPar;
+class CRaz;
 class CShell;
 
 // Whether the variable's answer is chosen from options (a switch or a check box).
@@ -39,10 +40,25 @@ int EvaluateOptionConditions(CPar& variable, CConditionEvaluator& evaluator);
 // evaluated in turn (RefreshAllHideConditions), one step further; conditions
 // that name none of them keep their stored state (the dialog evaluates nothing
 // when a page opens). The number of variables and options of `currentPage`
-// that changed (-1: none counted and no step further).
+// that changed (-1: none counted and no step further). A page that opens has
+// its own conditions evaluated (ApplyHideConditions).
 int RefreshHideConditions(CShell& pages, CConditionEvaluator& evaluator, const QString& name, int currentPage = -1);
 // The step further of RefreshHideConditions: every variable whose condition
 // names `name` is hidden while it holds (its options are evaluated again when
 // it is shown), every other switch's and check box's options are evaluated
 // again; nothing is counted and nothing goes further. Returns 0.
 int RefreshAllHideConditions(CShell& pages, CConditionEvaluator& evaluator, const QString& name);
+
+// Every hide condition of the page evaluated on the answers as they stand (a
+// variable is hidden while its condition holds), and every switch's and check
+// box's option conditions: what a page shows when it opens, whatever flags
+// were stored with it. The number of variables and options that changed.
+int ApplyHideConditions(CRaz& page, CConditionEvaluator& evaluator);
+
+// The answers of `answered` given to the variables of `pages` of the same name
+// (blanks and letter case aside), the variables of a sub-dialog to those of
+// the same sub-dialog: the value, the chosen record's id, whether it is
+// hidden, and which options are marked. What a change of the questions leaves
+// of the answers from before a dialog that is then cancelled. A variable that
+// `answered` does not hold, or holds as another kind, keeps what it has.
+void TakeAnswers(CShell& pages, const CShell& answered);

@@ -399,15 +399,23 @@ void DialogEditorModel::RefreshSubDialog(CPar& variable)
 
 // ---------------------------------------------------------------- dialogs
 
+QString DialogEditorModel::EmptyCaptionRefusal(const QString& caption)
+{
+    if (!caption.trimmed().isEmpty())
+        return QString();
+    return QStringLiteral("Заголовок окна диалога пуст. Введите заголовок: он называет страницу вопросов.");
+}
+
 bool DialogEditorModel::NewDialog(const QString& caption)
 {
+    m_refusal = EmptyCaptionRefusal(caption);
+    if (!m_refusal.isEmpty())
+        return false;
     QString text = caption;
     qsizetype lead = 0;
     while (lead < text.size() && text[lead].isSpace())
         ++lead;
     text = text.mid(lead);
-    if (text.isEmpty())
-        return false;
 
     DialogTreeNode* sel = m_selected;
     if (sel && sel->Kind() == DialogTreeItemVariable)
@@ -433,6 +441,9 @@ bool DialogEditorModel::NewDialog(const QString& caption)
 
 bool DialogEditorModel::ChangeDialog(const QString& caption)
 {
+    m_refusal = EmptyCaptionRefusal(caption);
+    if (!m_refusal.isEmpty())
+        return false;
     if (!m_selected || m_selected->Kind() != DialogTreeItemDialog || !m_selected->page)
         return false;
     m_selected->page->header.text1 = caption;
@@ -501,8 +512,11 @@ bool DialogEditorModel::AddVariable(const VariableDefinition& definition)
         return false;
 
     ReopenDatabase();
-    if (VariableExists(definition.name, pageNode))
-        return false;
+    if (definition.type != VarTypeSeparator) {
+        m_refusal = ExistingNameRefusal(definition.name, pageNode, nullptr);
+        if (!m_refusal.isEmpty())
+            return false;
+    }
 
     CPar* record = pageNode->page->paragraphs.InsertAt(index);
     record->header.text1 = definition.name;
@@ -549,10 +563,12 @@ bool DialogEditorModel::ChangeVariable(const VariableDefinition& definition)
         return false;
     CPar& record = *m_selected->variable;
     ReopenDatabase();
-    if (definition.type != VarTypeSeparator &&
-        NormalizedVariableName(definition.name) != NormalizedVariableName(record.header.text1) &&
-        VariableExists(definition.name, m_selected->parent))
-        return false;
+    m_refusal.clear();
+    if (definition.type != VarTypeSeparator) {
+        m_refusal = ExistingNameRefusal(definition.name, m_selected->parent, &record);
+        if (!m_refusal.isEmpty())
+            return false;
+    }
 
     const int oldKind = record.header.kind;
     record.header.text1 = definition.name;
@@ -596,6 +612,28 @@ bool DialogEditorModel::VariableExists(const QString& name, const DialogTreeNode
         }
     }
     return false;
+}
+
+QString DialogEditorModel::ExistingNameRefusal(const QString& name, const DialogTreeNode* pageNode,
+                                               const CPar* except) const
+{
+    const QString wanted = NormalizedVariableName(name);
+    if (wanted.isEmpty() || !pageNode || !pageNode->parent)
+        return QString();
+    for (const auto& page : pageNode->parent->children) {
+        if (page->Kind() != DialogTreeItemDialog)
+            continue;
+        for (const auto& item : page->children) {
+            if (item->Kind() != DialogTreeItemVariable || item->variable == except ||
+                NormalizedVariableName(item->text) != wanted)
+                continue;
+            return QStringLiteral("Переменная «%1» уже есть на странице «%2»: «%3». Имена переменных сравниваются "
+                                  "без пробелов и без различия прописных и строчных букв, и у двух переменных "
+                                  "одного имени был бы один ответ.\n\nДайте переменной другое имя.")
+                .arg(name, page->text, item->text);
+        }
+    }
+    return QString();
 }
 
 // ---------------------------------------------------------------- delete, copy, paste
@@ -661,14 +699,46 @@ bool DialogEditorModel::PasteAfterSelected()
     if (!m_selected)
         return false;
     if (m_selected->Kind() == DialogTreeItemDialog && m_selected->page) {
+        // A page that was never copied (the clipboard's empty record) is no page.
+        const CRaz& copied = *g_treeClipboard.GetDialog();
+        if (copied.paragraphs.IsEmpty() && copied.header.text1.trimmed().isEmpty()) {
+            m_refusal = QStringLiteral("Нечего вставлять: диалог не скопирован. Выберите диалог и нажмите "
+                                       "«Копировать».");
+            return false;
+        }
+        // A page whose question exists at this level would put a second
+        // variable of that name, whose answer would be lost: refused, named.
+        for (const auto& variable : copied.paragraphs) {
+            if (variable->header.kind == VarTypeSeparator)
+                continue;
+            m_refusal = ExistingNameRefusal(variable->header.text1, m_selected, nullptr);
+            if (!m_refusal.isEmpty()) {
+                m_refusal = QStringLiteral("Диалог «%1» не вставлен. ").arg(copied.header.text1) + m_refusal;
+                return false;
+            }
+        }
         CShell* shell = ShellUnder(m_selected->parent);
         CRaz* page = shell->sections.InsertAt(m_selected->Row() + 1);
-        CopyRaz(*page, *g_treeClipboard.GetDialog());
+        CopyRaz(*page, copied);
     } else if (m_selected->Kind() == DialogTreeItemVariable && m_selected->variable && m_selected->parent &&
                m_selected->parent->page) {
+        const CPar& copied = *g_treeClipboard.GetVariable();
+        if (copied.header.kind == VarTypeText && copied.header.text1.isEmpty() && copied.items.IsEmpty() &&
+            copied.shell.sections.IsEmpty()) {
+            m_refusal = QStringLiteral("Нечего вставлять: переменная не скопирована. Выберите переменную и нажмите "
+                                       "«Копировать».");
+            return false;
+        }
         m_refusal = FullPageRefusal(*m_selected->parent->page);
         if (!m_refusal.isEmpty())
             return false;
+        if (copied.header.kind != VarTypeSeparator) {
+            m_refusal = ExistingNameRefusal(copied.header.text1, m_selected->parent, nullptr);
+            if (!m_refusal.isEmpty()) {
+                m_refusal = QStringLiteral("Вопрос «%1» не вставлен. ").arg(copied.header.text1) + m_refusal;
+                return false;
+            }
+        }
         CPar* record = m_selected->parent->page->paragraphs.InsertAt(m_selected->Row() + 1);
         CopyPar(*record, *g_treeClipboard.GetVariable());
     } else {

@@ -115,9 +115,10 @@ public:
 
     // "Новый диалог": a new page with `caption` (leading white space removed)
     // after the selected page (or the selected variable's page), first at the
-    // top level with nothing selected. False for an empty caption.
+    // top level with nothing selected. A caption of nothing but blanks is
+    // refused (Refusal()).
     bool NewDialog(const QString& caption);
-    // "Изменить" on a dialog: its caption as typed.
+    // "Изменить" on a dialog: its caption as typed; refused as NewDialog.
     bool ChangeDialog(const QString& caption);
 
     // The definition a new variable starts from: after the selected variable,
@@ -130,12 +131,15 @@ public:
     // leave this reason in Refusal().
     QString NewVariableRefusal() const;
     const QString& Refusal() const { return m_refusal; }
-    // Adds the defined variable where the request said; a name that exists at
-    // the same level selects that variable instead and adds nothing.
+    // Adds the defined variable where the request said. A name that exists at
+    // the same level (blanks and letter case aside: «ГОР од» is «город») is
+    // refused with the existing variable named in Refusal(), nothing added and
+    // the selection kept, so that the definition can be typed again.
     bool AddVariable(const VariableDefinition& definition);
     // The definition of the selected variable; false when none is selected.
     bool ChangeVariableRequest(VariableDefinition& definition) const;
-    // Stores the definition into the selected variable.
+    // Stores the definition into the selected variable; a new name that
+    // another variable of the level has is refused as by AddVariable.
     bool ChangeVariable(const VariableDefinition& definition);
 
     // The question asked before deleting the selected item (empty: nothing selected).
@@ -143,7 +147,11 @@ public:
     // Deletes the selected page or variable; a page keeps at least one record.
     bool DeleteSelected();
 
-    // "Копировать" and "Вставить" through the tree clipboard.
+    // "Копировать" and "Вставить" through the tree clipboard. A paste is
+    // refused with the reason in Refusal() when nothing of the kind was
+    // copied, and when a pasted question's variable (or one of a pasted
+    // page's) exists at that level: a second variable of the name would have
+    // one answer with the first, and what was typed into it would be lost.
     bool CopySelected();
     bool PasteAfterSelected();
 
@@ -175,6 +183,11 @@ public:
 private:
     // The refusal for adding a row to the page (empty when it has room).
     static QString FullPageRefusal(const CRaz& page);
+    // The refusal for a caption of nothing but blanks (empty for a caption).
+    static QString EmptyCaptionRefusal(const QString& caption);
+    // The refusal for a variable named like one (other than `except`) on the
+    // pages at the level of `pageNode`, naming that one; empty when none.
+    QString ExistingNameRefusal(const QString& name, const DialogTreeNode* pageNode, const CPar* except) const;
     QString m_refusal;
     void FillNodes(const CShell& shell, DialogTreeNode& parent, bool topLevel, bool initial);
     int VariableImage(const CPar& variable, const DialogTreeNode& pageNode) const;

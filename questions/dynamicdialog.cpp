@@ -505,9 +505,13 @@ bool DynamicDialog::AnswersAreReadable()
         const bool readable = type == VarTypeNumber ? number.Ok() : IsReadableDate(text);
         if (readable) {
             // The answer kept is the number the reader read, in a text the
-            // number formats read alike: « 7» is kept as «7», «-0» as «0».
+            // number formats read alike: « 7» is kept as «7», «-0» as «0»;
+            // a sum of money in kopecks, as the document states it: «0,999»
+            // is kept as «1,00».
             if (type == VarTypeNumber) {
-                const QString kept = CParserNumbers::NumberAnswerText(text);
+                QString kept = CParserNumbers::NumberAnswerText(text);
+                if (IsMoneyField(i))
+                    kept = CParserNumbers::AmountInKopecks(kept);
                 if (kept != text) {
                     window->SetControlText(edit, kept);
                     OnValueChanged(i, kept);
@@ -792,6 +796,7 @@ QString DynamicDialog::GetOptionText(int, int) { return QString(); }
 QString DynamicDialog::GetFieldLabel(int) { return QString(); }
 QString DynamicDialog::GetFieldValue(int) { return QString(); }
 QString DynamicDialog::GetFieldName(int) { return QString(); }
+bool DynamicDialog::IsMoneyField(int) { return false; }
 QString DynamicDialog::ChooseRecord(int) { return QString(); }
 QString DynamicDialog::RunSubDialog(int) { return QString(); }
 int DynamicDialog::GetLineCount(int) { return 1; }

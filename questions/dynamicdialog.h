@@ -103,6 +103,8 @@ public:
     virtual QString GetFieldLabel(int i);
     virtual QString GetFieldValue(int i);
     virtual QString GetFieldName(int i);
+    // Whether the number question's answer is a sum of money, kept in kopecks.
+    virtual bool IsMoneyField(int i);
     virtual QString ChooseRecord(int i);
     virtual QString RunSubDialog(int i);
     virtual int GetLineCount(int i);

@@ -16,6 +16,7 @@
 #include "platform/oledate.h"
 #include "platform/program.h"
 #include "questions/answerstate.h"
+#include "questions/dialogeditor.h"
 #include "questions/questionpickers.h"
 #include "document/tervikdoc.h"
 
@@ -195,6 +196,16 @@ QString DynamicDlgData::GetFieldName(int i)
     return row ? row->header.text1 : QString();
 }
 
+bool DynamicDlgData::IsMoneyField(int i)
+{
+    // The questions of the document's own pages; a sub-dialog's answers are
+    // a record's.
+    if (!document || m_parentWizard || !ownerName.isEmpty())
+        return false;
+    CParser parser(document);
+    return parser.StatesAsMoney(GetFieldName(i));
+}
+
 QString DynamicDlgData::GetFieldValue(int i)
 {
     const CPar* row = Row(i);
@@ -332,6 +343,10 @@ bool DynamicDlgData::HasChangeButton()
 bool DynamicDlgData::OnInitDialog()
 {
     DynamicDialog::OnInitDialog();
+    // The page shows what its hide conditions say of the answers now, not
+    // the flags it was stored with.
+    if (CRaz* page = CurrentPage())
+        ApplyHideConditions(*page, evaluator);
     UpdateLayout();
     ArrangeControls();
     return true;
@@ -476,6 +491,10 @@ QString DynamicDlgData::RunSubDialog(int i)
     QString answer;
     {
         DynamicDlgData nested(document, ownerName, row->shell, 0, window ? window->AsObject() : parentWindow, this);
+        // The sub-dialog's answers as they were before it: Cancel gives them
+        // back, with the questions as a change of them («Изменить») left them.
+        CShell opened;
+        CopyDialogShell(opened, row->shell);
         int nestedResult = ChangeButtonId();
         int page = 0;
         while (nestedResult != 1 && nestedResult != 2) {
@@ -486,9 +505,16 @@ QString DynamicDlgData::RunSubDialog(int i)
                 CopyBackNestedPages(nested.pages, currentPage, i);
                 WriteBackRecord(i);
                 answer = FirstVariableValue(row->shell);
-            } else if (nestedResult == dlgid::kNext || nestedResult == dlgid::kBack || nestedResult == ChangeButtonId()) {
+            } else if (nestedResult == ChangeButtonId()) {
+                CShell changed;
+                CopyDialogShell(changed, nested.pages);
+                TakeAnswers(changed, opened);
+                CopyDialogShell(opened, changed);
+                CopyBackNestedPages(changed, currentPage, i);
+            } else if (nestedResult == dlgid::kNext || nestedResult == dlgid::kBack) {
                 CopyBackNestedPages(nested.pages, currentPage, i);
             } else {
+                CopyBackNestedPages(opened, currentPage, i);
                 answer = ControlText(dlgid::Value(i));
                 nestedResult = 2;
             }

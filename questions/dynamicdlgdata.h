@@ -89,6 +89,7 @@ public:
     int GetFieldType(int i) override;
     bool IsSeparator(int i) override;
     QString GetFieldName(int i) override;
+    bool IsMoneyField(int i) override;
     QString GetFieldValue(int i) override;
     QString GetFieldLabel(int i) override;
     QString GetOptionText(int i, int k) override;

@@ -5,6 +5,8 @@
 
 #include "model/shell.h"
 #include "platform/archive.h"
+#include "questions/answerstate.h"
+#include "questions/dialogeditor.h"
 #include "questions/dialogids.h"
 #include "questions/dynamicdlgdata.h"
 #include "document/tervikdoc.h"
@@ -97,12 +99,18 @@ int RunQuestionWizard(CTervikDoc& document, int startPage, IQuestionWizardHost* 
                 const QByteArray after = AnswerBytes(wizard.pages);
                 view.OnTextEditOk(document, wizard.pages, after.isEmpty() || after != before);
             }
-        } else if (result == 2182 || result == 2183 || result == DynamicDialog::ChangeButtonId()) {
+        } else if (result == DynamicDialog::ChangeButtonId()) {
+            // The changed questions are the document's; the answers typed in
+            // this dialog stay the dialog's until OK, and Cancel gives back
+            // the answers from before it with the changed questions.
+            CShell changed;
+            CopyDialogShell(changed, wizard.pages);
+            TakeAnswers(changed, opened);
+            keep(changed);
+            document.CopyDialogsFrom(opened);
+        } else if (result == 2182 || result == 2183) {
             document.CopyDialogsFrom(wizard.pages);
-            if (result == DynamicDialog::ChangeButtonId())
-                keep(wizard.pages);
-            else
-                copied = true;
+            copied = true;
         } else {
             result = 2;
             if (copied)

@@ -473,6 +473,12 @@ QString CTervikView::GetPageHtml() const
 
 bool CTervikView::IsPageDirty() const { return HasPage() && m_bPageDirty; }
 
+void CTervikView::TakeShownPageAsStored()
+{
+    m_bodyAsGiven = m_bodyMirror;
+    m_bPageDirty = false;
+}
+
 bool CTervikView::HoldsHandEdit() const { return IsPageDirty() || m_bTextKept != 0; }
 
 void CTervikView::RunScript(const QString& script, std::function<void(const QVariant&)> done)

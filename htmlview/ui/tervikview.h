@@ -140,6 +140,10 @@ public:
     QString GetPageHtml() const override;
     // The user changed the shown page since it was loaded or replaced.
     bool IsPageDirty() const override;
+    // The page as shown is what the document now holds (a filed text just
+    // stored into its record): it counts as unchanged until it is changed
+    // again, and stays as it is, editable, with its caret.
+    void TakeShownPageAsStored();
     bool HoldsHandEdit() const override;
     // A hand edit of a document with no record behind it offered for filing
     // (the program's view services ask); false when the action must stop.

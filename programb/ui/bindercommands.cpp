@@ -108,15 +108,18 @@ bool FileViewToBinder(CTervikView& view)
         return false;
     if (document->documentKind == DocKindArchivedText && StoredViewMode(document->body) == ViewModeEditText &&
         document->m_nArchivedId > 0) {
-        // A filed text edited by hand goes back into its record.
+        // A filed text edited by hand goes back into its record. The page
+        // stays in «Правка», editable, as the ribbon and the status bar say,
+        // with its caret: the next keys go on editing it, and it counts as
+        // unchanged until they do. A write that failed (reported) leaves the
+        // page changed.
         if (!document->IsModified())
             return false;
-        document->StoreArchivedText(document->m_nArchivedId, QString(), BinderOfArchivedTitle(document->GetTitle()));
-        SetStoredViewMode(document->body, ViewModeCompose);
-        view.m_nViewMode = ViewModeCompose;
-        document->body.bodyTree.header.text4.clear();
+        if (!document->StoreArchivedText(document->m_nArchivedId, QString(),
+                                         BinderOfArchivedTitle(document->GetTitle())))
+            return false;
         view.m_bTextKept = 0;
-        view.LoadPage(1);
+        view.TakeShownPageAsStored();
         return true;
     }
     CBinderFilingHost host(view);
@@ -140,8 +143,9 @@ bool FileViewToBinder(CTervikView& view)
             view.m_bKeptTextFiled = 1;
         return filed;
     }
+    // The document keeps the number its record was filed under, and its page
+    // states it.
     view.m_bPageLoaded = 0;
-    document->SetNextRegisterNumber();
     view.RefreshBody(0);
     document->m_bEditBufferChanged = 1;
     document->AutoSave();

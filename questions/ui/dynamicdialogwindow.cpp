@@ -869,13 +869,34 @@ void CDynamicDialogWindow::resizeEvent(QResizeEvent* event)
     if (event->spontaneous() && !m_ended && !m_dialog.busy && now.width() != m_lastGeometry.width()) {
         const bool leftMoved = now.left() != m_lastGeometry.left() && now.right() == m_lastGeometry.right();
         m_dialog.OnSizing(leftMoved ? SizingLeft : SizingRight);
-        m_engineWidth = now.width() - m_extraWidth;
+        // The page keeps its least width (its row of buttons, a label column
+        // it can still show), whatever width the window manager asks for:
+        // narrower, the labels would wrap letter by letter and «‹ Назад» and
+        // «Далее ›» would leave the window.
+        MinMaxInfo info;
+        m_dialog.OnGetMinMaxInfo(info);
+        // Nor narrower than the window can be made (its minimum stands
+        // until the new layout sets the next one).
+        int client = qMax(now.width(), minimumWidth()) - m_extraWidth;
+        if (info.minTrackWidth > 0)
+            client = qMax(client, info.minTrackWidth - kFrameWidth);
+        m_engineWidth = qMin(client, kMaxDialogSide);
+        if (m_engineWidth != now.width() - m_extraWidth)
+            resize(m_engineWidth + m_extraWidth, height());
         PlaceScrolling();
         m_dialog.OnSize(m_engineWidth);
         ApplyMinMax();
+        // The new layout's minimum may have widened the window: the page
+        // takes the window's width, never leaving a strip beside it.
+        if (width() - m_extraWidth > m_engineWidth) {
+            m_engineWidth = qMin(width() - m_extraWidth, kMaxDialogSide);
+            PlaceScrolling();
+            m_dialog.OnSize(m_engineWidth);
+            ApplyMinMax();
+        }
         PlaceHandle();
     }
-    m_lastGeometry = now;
+    m_lastGeometry = geometry();
 }
 
 void CDynamicDialogWindow::moveEvent(QMoveEvent* event)

@@ -473,12 +473,22 @@ void CTreeChange::resizeEvent(QResizeEvent* event)
 
 void CTreeChange::OnNewDialog()
 {
-    CDlgSimple1 prompt(QStringLiteral(" Новый диалог"), QStringLiteral(" Заголовок окна нового диалога"), QString(),
-                       this);
-    if (prompt.exec() != QDialog::Accepted)
-        return;
-    if (m_model.NewDialog(prompt.text))
-        Refresh();
+    // A refused caption is said, and the prompt opens again with what was typed.
+    QString typed;
+    for (;;) {
+        CDlgSimple1 prompt(QStringLiteral(" Новый диалог"), QStringLiteral(" Заголовок окна нового диалога"), typed,
+                           this);
+        if (prompt.exec() != QDialog::Accepted)
+            return;
+        typed = prompt.text;
+        if (m_model.NewDialog(typed)) {
+            Refresh();
+            return;
+        }
+        if (m_model.Refusal().isEmpty())
+            return;
+        ShowMessage(m_model.Refusal(), MsgButtons::Ok, MsgIcon::Warning);
+    }
 }
 
 void CTreeChange::OnNewVariable()
@@ -492,11 +502,15 @@ void CTreeChange::OnNewVariable()
         ShowMessage(refusal, MsgButtons::Ok, MsgIcon::Warning);
         return;
     }
-    if (!defineVariable || !defineVariable(definition, this))
-        return;
-    if (!m_model.AddVariable(definition) && !m_model.Refusal().isEmpty())
+    // A refused definition (a name the level has) is said, and the
+    // definition opens again with what was typed.
+    for (;;) {
+        if (!defineVariable || !defineVariable(definition, this))
+            return;
+        if (m_model.AddVariable(definition) || m_model.Refusal().isEmpty())
+            break;
         ShowMessage(m_model.Refusal(), MsgButtons::Ok, MsgIcon::Warning);
-    // An existing name was selected instead; either way the tree follows.
+    }
     Refresh();
 }
 
@@ -506,20 +520,31 @@ void CTreeChange::OnChange()
     if (!selected)
         return;
     if (selected->Kind() == DialogTreeItemDialog) {
-        CDlgSimple1 prompt(QStringLiteral(" Диалог"), QStringLiteral(" Заголовок окна диалога"), selected->text,
-                           this);
-        if (prompt.exec() != QDialog::Accepted)
-            return;
-        if (m_model.ChangeDialog(prompt.text))
-            Refresh();
-        return;
+        QString typed = selected->text;
+        for (;;) {
+            CDlgSimple1 prompt(QStringLiteral(" Диалог"), QStringLiteral(" Заголовок окна диалога"), typed, this);
+            if (prompt.exec() != QDialog::Accepted)
+                return;
+            typed = prompt.text;
+            if (m_model.ChangeDialog(typed)) {
+                Refresh();
+                return;
+            }
+            if (m_model.Refusal().isEmpty())
+                return;
+            ShowMessage(m_model.Refusal(), MsgButtons::Ok, MsgIcon::Warning);
+        }
     }
     VariableDefinition definition;
     if (!m_model.ChangeVariableRequest(definition))
         return;
-    if (!defineVariable || !defineVariable(definition, this))
-        return;
-    m_model.ChangeVariable(definition);
+    for (;;) {
+        if (!defineVariable || !defineVariable(definition, this))
+            return;
+        if (m_model.ChangeVariable(definition) || m_model.Refusal().isEmpty())
+            break;
+        ShowMessage(m_model.Refusal(), MsgButtons::Ok, MsgIcon::Warning);
+    }
     Refresh();
 }
 

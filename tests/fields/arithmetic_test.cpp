@@ -75,6 +75,27 @@ TEST(ArithmeticTest, WhatFitsNoRuleEndsTheExpression)
     });
 }
 
+// The value is written to hundredths rounded half away from zero from its
+// shortest decimal text, as a typed sum of money is rounded: 1000.01/2 is
+// 500.005 although the double holds 500.00499…
+TEST(ArithmeticTest, ValuesRoundToHundredthsHalfAwayFromZero)
+{
+    CheckTexts({
+        {"1000.01/2", "500.01"},
+        {"-1000.01/2", "-500.01"},
+        {"64999.99*50/100", "32500.00"},
+        {"333.34/2", "166.67"},
+        {"0.125", "0.13"},
+        {"-0.125", "-0.13"},
+        {"0.124999", "0.12"},
+        {"-0.004", "0.00"},
+        {"0.1+0.2", "0.30"},
+        {"999.995", "1000.00"},
+        {"7.125*1", "7.13"},
+        {"100000000000000000000", "100000000000000000000.00"},
+    });
+}
+
 TEST(ArithmeticTest, FunctionsAndConstants)
 {
     CheckTexts({

@@ -269,3 +269,99 @@ TEST_F(CalculationTest, EvaluatorVariablesBelongToOneParser)
 }
 
 } // namespace
+
+namespace {
+
+using fieldtest::FieldsTest;
+
+// A sum is one value from where it is typed or computed: a number answer that
+// the document states as money is read as its kopecks, so that the sum, the
+// parts computed from it and their remainder agree; computed values round
+// half away from zero as typed ones do. A number that is no money keeps its
+// fraction.
+class MoneyTest : public FieldsTest {
+protected:
+    void SetUp() override
+    {
+        saved_ = g_userSettings;
+        g_userSettings = CUserSettings();
+    }
+    void TearDown() override { g_userSettings = saved_; }
+
+    // A number question.
+    CPar& AddNumber(const QString& name, const QString& value)
+    {
+        CPar& variable = AddVariable(name, value);
+        variable.header.kind = 3;
+        return variable;
+    }
+    // A clause of the document holding the text, and the text expanded.
+    QString Compose(const QString& text)
+    {
+        CRaz* section = doc.body.bodyTree.sections.Add();
+        section->paragraphs.Add()->header.text2 = text;
+        return Expand(text);
+    }
+
+    CUserSettings saved_;
+};
+
+TEST_F(MoneyTest, TheSumAndItsPartsStateOneValue)
+{
+    const QString contract = QStringLiteral("{авансом=стоимость*аванс/100}{остаток=стоимость-авансом}"
+                                            "{ВАЛЮТА:стоимость}|{ВАЛЮТА:авансом}|{ВАЛЮТА:остаток}|"
+                                            "{ВАЛЮТАПРОПИСЬЮ:остаток}");
+    const struct {
+        const char* typed;
+        const char* composed;
+    } cases[] = {
+        {"100,005", "100,01&nbsp;руб.|50,01&nbsp;руб.|50,00&nbsp;руб.|пятьдесят рублей"},
+        {"333,335", "333,34&nbsp;руб.|166,67&nbsp;руб.|166,67&nbsp;руб.|сто шестьдесят шесть рублей шестьдесят семь "
+                    "копеек"},
+        {"64999,99", "64&nbsp;999,99&nbsp;руб.|32&nbsp;500,00&nbsp;руб.|32&nbsp;499,99&nbsp;руб.|тридцать две тысячи "
+                     "четыреста девяносто девять рублей девяносто девять копеек"},
+        {"0,999", "1,00&nbsp;руб.|0,50&nbsp;руб.|0,50&nbsp;руб.|пятьдесят копеек"},
+        {"120 000", "120&nbsp;000,00&nbsp;руб.|60&nbsp;000,00&nbsp;руб.|60&nbsp;000,00&nbsp;руб.|шестьдесят тысяч рублей"},
+    };
+    for (const auto& c : cases) {
+        doc.body.dialogTree.sections.RemoveAll();
+        doc.body.bodyTree.sections.RemoveAll();
+        doc.body.calcVariables.items.RemoveAll();
+        AddNumber(QStringLiteral("стоимость"), QString::fromUtf8(c.typed));
+        AddNumber(QStringLiteral("аванс"), QStringLiteral("50"));
+        EXPECT_EQ(Compose(contract), QString::fromUtf8(c.composed)) << c.typed;
+    }
+}
+
+TEST_F(MoneyTest, ComputedValuesRoundAsTypedOnes)
+{
+    const struct {
+        const char* text;
+        const char* composed;
+    } cases[] = {
+        {"{а=1000,01}{б=а/2}{ВАЛЮТА:б}", "500,01&nbsp;руб."},
+        {"{б=-1000,01/2}{ВАЛЮТА:б}", "-500,01&nbsp;руб."},
+        {"{б=64999,99*50/100}{ВАЛЮТА:б}", "32&nbsp;500,00&nbsp;руб."},
+        {"{итог=0,1+0,2}{итог}", "0,30"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Expand(QString::fromUtf8(c.text)), QString::fromUtf8(c.composed)) << c.text;
+}
+
+// The register's price ({цена = …}) and a variable assigned by name from a
+// money variable are money too; a rate is not, nor a number the document
+// never states as money, nor a text answer.
+TEST_F(MoneyTest, OnlyWhatTheDocumentStatesAsMoneyIsRounded)
+{
+    AddNumber(QStringLiteral("сумма займа"), QStringLiteral("0,999"));
+    AddNumber(QStringLiteral("ставка"), QStringLiteral("7,125"));
+    AddNumber(QStringLiteral("залог"), QStringLiteral("2,345"));
+    AddNumber(QStringLiteral("штраф"), QStringLiteral("3,335"));
+    AddVariable(QStringLiteral("примечание"), QStringLiteral("5,555"));
+    const QString text = QStringLiteral("{цена = сумма займа}{з = залог}{ВАЛЮТА:з}|{цена}|{сумма займа}|{ставка}|"
+                                        "{ПРОПИСЬЮ:ставка}|{залог}|{штраф}|{примечание}|{ВАЛЮТА:примечание}");
+    EXPECT_EQ(Compose(text), QStringLiteral("2,35&nbsp;руб.|1,00|1,00|7,125|семь целых сто двадцать пять тысячных|"
+                                            "2,35|3,335|5,555|5,56&nbsp;руб."));
+}
+
+} // namespace

@@ -13,6 +13,7 @@
 #include "common/testenv.h"
 #include "library/bindertables.h"
 #include "model/datafolders.h"
+#include "model/numbertext.h"
 #include "model/shell.h"
 #include "model/templateroot.h"
 #include "platform/appcontext.h"
@@ -36,8 +37,19 @@ public:
     QString html;
     QString ComposePageHtml(CTervikDoc&, int) override { return html; }
     QString ComposePrintHtml(CTervikDoc&, int) override { return html; }
-    QString GetFinalHtml(CTervikDoc&) override { return html; }
+    // "%NUMBER%" in the page stands for the document's register number, as
+    // the number field composes it.
+    QString GetFinalHtml(CTervikDoc& doc) override
+    {
+        return QString(html).replace(QStringLiteral("%NUMBER%"), doc.registrationNumber);
+    }
     QString WrapTextForEditing(CTervikDoc&, const QString& text, int) override { return text; }
+};
+
+// The binders offer 6 as the next number.
+class NextNumberOffered : public IRegisterServices {
+public:
+    int NextRegisterNumber(CTervikDoc&) override { return 6; }
 };
 
 // What the scripted card does when it is shown.
@@ -293,6 +305,50 @@ TEST_F(FilingTest, TheCardsChangesAreWhatIsWritten)
     EXPECT_EQ(records[0].fields[0], U("Москва"));
     EXPECT_EQ(records[0].numberS, U("16-К"));
     EXPECT_EQ(records[0].number, 16);
+}
+
+// The number typed on the card is the number of the record, of the filed
+// text and of the document afterwards; a cancelled card or a failed write
+// leaves the document's own number.
+TEST_F(FilingTest, TheFiledTextAndTheDocumentStateTheCardsNumber)
+{
+    NextNumberOffered numbers;
+    IRegisterServices* previous = CTervikDoc::SetRegisterServices(&numbers);
+    page.html = U("<HTML><BODY><DIV class=page><P>ДОГОВОР ЗАЙМА № %NUMBER%</P></DIV></BODY></HTML>");
+    MakeBinder(U("Договоры"), {U("{город}")});
+    const struct {
+        const char* typed; // the card's number; null: the offered one kept
+        const char* stored;
+    } cases[] = {{"5", "5"}, {nullptr, "6"}, {"7-К", "7-К"}};
+    int filedCount = 0;
+    for (const auto& c : cases) {
+        auto doc = MakeDocument(U("Договоры"));
+        doc->registrationNumber.clear();
+        doc->m_nRegNumber = 0;
+        host.actions = {CardAction::Ok};
+        host.edit = [&c](BinderRecordValues& values) {
+            if (c.typed != nullptr) {
+                values.numberText = U(c.typed);
+                values.number = LeadingInteger(values.numberText);
+            }
+        };
+        ASSERT_TRUE(SaveToBinder(*doc, host)) << c.stored;
+        const QList<StoredRecord> records = Records(U("Договоры"));
+        ASSERT_EQ(records.size(), ++filedCount);
+        EXPECT_EQ(records.last().numberS, U(c.stored));
+        EXPECT_TRUE(records.last().body.contains(U("ДОГОВОР ЗАЙМА № ") + U(c.stored) + U("</P>")))
+            << records.last().body.toStdString();
+        EXPECT_EQ(doc->registrationNumber, U(c.stored));
+        EXPECT_EQ(doc->m_nRegNumber, LeadingInteger(U(c.stored)));
+    }
+    // A cancelled card: the document keeps the number it had.
+    auto doc = MakeDocument(U("Договоры"));
+    host.actions = {CardAction::Cancel};
+    host.edit = [](BinderRecordValues& values) { values.numberText = U("99"); values.number = 99; };
+    EXPECT_FALSE(SaveToBinder(*doc, host));
+    EXPECT_EQ(doc->registrationNumber, U("15"));
+    EXPECT_EQ(Records(U("Договоры")).size(), filedCount);
+    CTervikDoc::SetRegisterServices(previous);
 }
 
 TEST_F(FilingTest, CancelWritesNothing)

@@ -473,6 +473,51 @@ TEST_F(BinderFilingB, LeavingTheEditTabAsksOnceWhetherTheRecordTakesTheHandEdit)
                                                                   U("Текст был изменен. Внести изменения в архивный "
                                                                     "документ?"))});
     EXPECT_EQ(frame.RibbonBar()->CurrentTab(), 0);
+
+    // «Сохранить» under «Правка» puts the text into its record and keeps the
+    // page editable under «Правка», unchanged until the next key, which lands
+    // in the text; nothing is asked.
+    editByHand();
+    CTervikView* view = View();
+    messages.Clear();
+    ASSERT_TRUE(uitest::WaitUntil([&] {
+        frame.UpdateCommandUI();
+        return frame.Action(Cmd(CommandId::SaveToBinder))->isEnabled();
+    }));
+    frame.Action(Cmd(CommandId::SaveToBinder))->trigger();
+    EXPECT_TRUE(messages.Texts().isEmpty()) << uitest::S(messages.Texts().join(U("|")));
+    EXPECT_EQ(frame.RibbonBar()->CurrentTab(), 2);
+    EXPECT_EQ(view->m_nViewMode, ViewModeEditText);
+    EXPECT_EQ(StoredViewMode(view->GetDocument()->body), ViewModeEditText);
+    EXPECT_FALSE(view->IsPageDirty());
+    auto storedBody = [&] {
+        CDaoDatabase db;
+        EXPECT_TRUE(db.Open(dbPath));
+        CDaoRecordset rs(&db);
+        EXPECT_TRUE(rs.Open(QStringLiteral("SELECT Body FROM ") + db.QuotedTable(binder) +
+                            QStringLiteral(" WHERE BookID = ?"),
+                            {view->GetDocument()->m_nArchivedId}));
+        return rs.IsEOF() ? QString() : rs.GetFieldText(0);
+    };
+    EXPECT_TRUE(storedBody().contains(U("Ъ"))) << uitest::S(storedBody().right(300));
+    QWidget* keys = view->focusProxy() ? view->focusProxy() : view;
+    TypeKeys(keys, U("Ы"));
+    ASSERT_TRUE(uitest::WaitUntil([&] { return view->IsPageDirty() && view->GetBodyHtml().contains(U("ЪЫ")); }))
+        << uitest::S(view->GetBodyHtml().right(300));
+    // Closing it with the binder's page open asks once; Yes stores the key.
+    const QString title = view->GetDocument()->GetTitle();
+    messages.Clear();
+    messages.QueueReply(MsgReply::Yes);
+    const qsizetype open = frame.ChildFrames().size();
+    auto* windowTabs = frame.MdiArea()->findChild<QTabBar*>();
+    ASSERT_NE(windowTabs, nullptr);
+    QWidget* close = windowTabs->tabButton(windowTabs->currentIndex(), QTabBar::RightSide);
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_TRUE(uitest::WaitUntil([&] { return frame.ChildFrames().size() == open - 1; }));
+    EXPECT_EQ(messages.Texts(), QStringList{QuestionAboutDocument(title,
+                                                                  U("Текст был изменен. Внести изменения в архивный "
+                                                                    "документ?"))});
 }
 
 

@@ -170,10 +170,14 @@ TEST_F(AnswersTest, HideConditionsFollowTheAnswers)
     AddOption(box, QStringLiteral("всегда"));
     AddOption(box, QStringLiteral("по уставу"), 0, QStringLiteral("вид = \"устав\""));
     DynamicDlgData wizard(&doc, QString(), pages, 0, nullptr);
+    // Stored flags that the answers contradict: «доверенность» hidden, the
+    // option «по уставу» shown, while «вид» is empty.
+    Var(pages, 0, 1).header.number = 1;
     runner.Then([&](CHeadlessDialogWindow& w, DynamicDialog&) {
-        // Nothing is evaluated when the page opens.
+        // The page that opens shows what its conditions say of the answers,
+        // whatever flags it was stored with.
         EXPECT_TRUE(w.IsVisible(dlgid::Value(1)));
-        EXPECT_TRUE(w.IsVisible(dlgid::Option(3, 1)));
+        EXPECT_FALSE(w.IsVisible(dlgid::Option(3, 1)));
         const int topBefore = w.Find(dlgid::Value(2))->y;
         w.Type(dlgid::Value(0), QStringLiteral("устав"));
         EXPECT_FALSE(w.IsVisible(dlgid::Value(1)));
@@ -190,6 +194,36 @@ TEST_F(AnswersTest, HideConditionsFollowTheAnswers)
     EXPECT_EQ(Var(wizard.pages, 0, 1).header.number, 0);
     EXPECT_EQ(Var(wizard.pages, 0, 3).items[1].number, 1);
     EXPECT_EQ(Var(wizard.pages, 0, 3).items[0].number, 0);
+}
+
+// A question page opened again applies its hide conditions to the flags
+// stored with it: «Процентная ставка» stays hidden under «НЕ процентный
+// заем», and shows again when the answer on another page changed.
+TEST_F(AnswersTest, APageOpenedAgainShowsWhatItsConditionsSay)
+{
+    CShell pages;
+    CPar& kind = AddVar(AddPage(pages, QStringLiteral("Вид займа")), VarTypeSwitch, QStringLiteral("вид"),
+                        QStringLiteral("НЕ процентный заем"));
+    AddOption(kind, QStringLiteral("процентный заем"));
+    AddOption(kind, QStringLiteral("НЕ процентный заем"));
+    CRaz& terms = AddPage(pages, QStringLiteral("Условия"));
+    AddVar(terms, VarTypeText, QStringLiteral("срок"));
+    AddVar(terms, VarTypeNumber, QStringLiteral("Процентная ставка")).header.text5 =
+        QStringLiteral("вид = \"НЕ процентный заем\"");
+    for (const char* answer : {"НЕ процентный заем", "процентный заем"}) {
+        SCOPED_TRACE(answer);
+        Var(pages, 0, 0).header.text2 = QString::fromUtf8(answer);
+        const bool hidden = QString::fromUtf8(answer).startsWith(QStringLiteral("НЕ"));
+        Var(pages, 1, 1).header.number = hidden ? 0 : 1; // stored the other way
+        DynamicDlgData wizard(&doc, QString(), pages, 1, nullptr);
+        runner.Then([&](CHeadlessDialogWindow& w, DynamicDialog&) {
+            EXPECT_TRUE(w.IsVisible(dlgid::Value(0)));
+            EXPECT_EQ(w.IsVisible(dlgid::Value(1)), !hidden);
+            w.Click(dlgid::kCancel);
+        });
+        wizard.DoModal();
+        EXPECT_EQ(Var(wizard.pages, 1, 1).header.number, hidden ? 1 : 0);
+    }
 }
 
 TEST_F(AnswersTest, ConditionsOnOtherPagesAreKeptButCountOnlyHere)

@@ -168,14 +168,29 @@ TEST_F(DialogEditorTest, NewVariableAfterTheSelectedOneOrFirstOnThePageAndNeverT
     EXPECT_EQ(model->dialogs.GetRaz(0)->GetPar(1)->header.text3.size(), 300);
     EXPECT_EQ(model->Selected()->variable, model->dialogs.GetRaz(0)->GetPar(1));
 
-    // The same name in capitals without the blank selects it and adds nothing.
-    model->Select(At(*model, {1}));
+    // A name that the level has once blanks and letter case are set aside is
+    // refused with the variable it clashes with named; nothing is added and
+    // the selection stays where the definition goes.
+    for (const char* clash : {"ДАТАДОГОВОРА", "ГОР од", " Полное  имя "}) {
+        model->Select(At(*model, {1}));
+        ASSERT_TRUE(model->NewVariableRequest(definition));
+        EXPECT_EQ(definition.record, nullptr);
+        definition.name = QString::fromUtf8(clash);
+        EXPECT_FALSE(model->AddVariable(definition)) << clash;
+        EXPECT_TRUE(model->Refusal().contains(QStringLiteral("Переменная «") + definition.name + QStringLiteral("» уже есть")))
+            << model->Refusal().toStdString();
+        EXPECT_TRUE(model->Refusal().contains(QStringLiteral("«Стороны»"))) << model->Refusal().toStdString();
+        EXPECT_EQ(model->Selected(), At(*model, {1}));
+        EXPECT_EQ(model->dialogs.GetRaz(1)->GetParCount(), 1);
+        EXPECT_EQ(model->dialogs.GetRaz(0)->GetParCount(), 4);
+    }
+    // The same name on a sub-dialog's page, another level, is taken.
+    model->Select(At(*model, {0, 3, 1}));
     ASSERT_TRUE(model->NewVariableRequest(definition));
-    EXPECT_EQ(definition.record, nullptr);
-    definition.name = QStringLiteral("ДАТАДОГОВОРА");
-    EXPECT_FALSE(model->AddVariable(definition));
-    EXPECT_EQ(model->Selected()->variable, model->dialogs.GetRaz(0)->GetPar(1));
-    EXPECT_EQ(model->dialogs.GetRaz(1)->GetParCount(), 1);
+    definition.name = QStringLiteral("Город");
+    ASSERT_TRUE(model->AddVariable(definition)) << model->Refusal().toStdString();
+    EXPECT_TRUE(model->Refusal().isEmpty());
+    EXPECT_EQ(Names(*model->dialogs.GetRaz(0)->GetPar(3)->shell.GetRaz(1)), (QStringList{"Город", "банк"}));
 
     // First on a page.
     model->Select(At(*model, {1}));
@@ -242,7 +257,8 @@ TEST_F(DialogEditorTest, ChangingVariablesAndTheirKinds)
     definition.name = QStringLiteral("Сумма");
     EXPECT_FALSE(model->ChangeVariable(definition));
     EXPECT_EQ(model->dialogs.GetRaz(0)->GetPar(1)->header.text1, QStringLiteral("ПОЛНОЕ ИМЯ"));
-    EXPECT_EQ(model->Selected()->variable, model->dialogs.GetRaz(1)->GetPar(0));
+    EXPECT_TRUE(model->Refusal().contains(QStringLiteral("«Сумма»: «сумма»"))) << model->Refusal().toStdString();
+    EXPECT_EQ(model->Selected()->variable, model->dialogs.GetRaz(0)->GetPar(1)) << "the selection stays";
 
     // A switch gets its options from the variants.
     model->Select(At(*model, {0, 0}));
@@ -254,11 +270,16 @@ TEST_F(DialogEditorTest, ChangingVariablesAndTheirKinds)
     ASSERT_EQ(city.items.GetSize(), 2);
     EXPECT_EQ(city.header.text2, QStringLiteral("да"));
 
-    // A dialog's caption is stored as typed.
+    // A dialog's caption is stored as typed; one of blanks only is refused.
     model->Select(At(*model, {1}));
     ASSERT_TRUE(model->ChangeDialog(QStringLiteral("  Итог")));
     EXPECT_EQ(model->dialogs.GetRaz(1)->header.text1, QStringLiteral("  Итог"));
     EXPECT_EQ(At(*model, {1})->text, QStringLiteral("  Итог"));
+    for (const char* blank : {"", "   ", "\t \u00a0"}) {
+        EXPECT_FALSE(model->ChangeDialog(QString::fromUtf8(blank)));
+        EXPECT_TRUE(model->Refusal().contains(QStringLiteral("Заголовок окна диалога пуст")));
+        EXPECT_EQ(model->dialogs.GetRaz(1)->header.text1, QStringLiteral("  Итог"));
+    }
 }
 
 TEST_F(DialogEditorTest, BuildOptionsFromVariants)
@@ -330,6 +351,8 @@ TEST_F(DialogEditorTest, NewDialogGoesAfterThePageOfTheSelection)
 {
     auto model = Open();
     EXPECT_FALSE(model->NewDialog(QStringLiteral("   ")));
+    EXPECT_TRUE(model->Refusal().contains(QStringLiteral("Заголовок окна диалога пуст")));
+    EXPECT_EQ(model->dialogs.GetCount(), 2);
     model->Select(At(*model, {0, 1}));
     ASSERT_TRUE(model->NewDialog(QStringLiteral("  Условия")));
     ASSERT_EQ(model->dialogs.GetCount(), 3);
@@ -351,44 +374,85 @@ TEST_F(DialogEditorTest, NewDialogGoesAfterThePageOfTheSelection)
 
 // The clipboard lives as long as the process: ctest runs each test in a
 // process of its own, so this sees it as the program left it.
-TEST_F(DialogEditorTest, PasteBeforeAnyCopyInsertsAnEmptyRecord)
+// A paste before any copy adds nothing (no page without a caption, no
+// nameless question) and says why.
+TEST_F(DialogEditorTest, PasteBeforeAnyCopyIsRefused)
 {
-    if (!g_treeClipboard.GetDialog()->header.text1.isEmpty() || !g_treeClipboard.GetVariable()->header.text1.isEmpty())
-        GTEST_SKIP() << "something was copied earlier in this process";
+    g_treeClipboard.SetDialog(CRaz());
+    g_treeClipboard.SetVariable(CPar());
     auto model = Open();
     model->Select(At(*model, {1}));
-    ASSERT_TRUE(model->PasteAfterSelected());
-    ASSERT_EQ(model->dialogs.GetCount(), 3);
-    EXPECT_EQ(model->dialogs.GetRaz(2)->header.text1, QString());
-    EXPECT_EQ(model->dialogs.GetRaz(2)->GetParCount(), 0);
+    EXPECT_FALSE(model->PasteAfterSelected());
+    EXPECT_TRUE(model->Refusal().contains(QStringLiteral("диалог не скопирован"))) << model->Refusal().toStdString();
+    EXPECT_EQ(model->dialogs.GetCount(), 2);
     EXPECT_EQ(model->Selected()->page, model->dialogs.GetRaz(1)) << "the selection stays";
     model->Select(At(*model, {1, 0}));
-    ASSERT_TRUE(model->PasteAfterSelected());
-    ASSERT_EQ(model->dialogs.GetRaz(1)->GetParCount(), 2);
-    EXPECT_EQ(model->dialogs.GetRaz(1)->GetPar(1)->header.kind, 0);
-    EXPECT_EQ(model->dialogs.GetRaz(1)->GetPar(1)->header.text1, QString());
+    EXPECT_FALSE(model->PasteAfterSelected());
+    EXPECT_TRUE(model->Refusal().contains(QStringLiteral("переменная не скопирована")));
+    EXPECT_EQ(model->dialogs.GetRaz(1)->GetParCount(), 1);
+}
+
+// A pasted question whose variable the level has would be a second variable
+// of one answer (what is typed into it is lost): refused, naming both; on
+// another level, or once the first is gone, it is pasted. A separator has no
+// name and is pasted anywhere.
+TEST_F(DialogEditorTest, APasteNeverMakesASecondVariableOfAName)
+{
+    auto model = Open();
+    model->Select(At(*model, {0, 0}));
+    ASSERT_TRUE(model->CopySelected());
+    model->Select(At(*model, {1, 0}));
+    EXPECT_FALSE(model->PasteAfterSelected());
+    EXPECT_TRUE(model->Refusal().contains(QStringLiteral("Вопрос «город» не вставлен")))
+        << model->Refusal().toStdString();
+    EXPECT_EQ(Names(*model->dialogs.GetRaz(1)), QStringList{"сумма"});
+    // The page holding it, copied whole, is refused too.
+    model->Select(At(*model, {1}));
+    ASSERT_TRUE(model->CopySelected());
+    EXPECT_FALSE(model->PasteAfterSelected());
+    EXPECT_TRUE(model->Refusal().contains(QStringLiteral("Диалог «Сумма» не вставлен"))) << model->Refusal().toStdString();
+    EXPECT_EQ(model->dialogs.GetCount(), 2);
+    // On a sub-dialog's page, another level, «город» is a new variable.
+    model->Select(At(*model, {0, 0}));
+    ASSERT_TRUE(model->CopySelected());
+    model->Select(At(*model, {0, 2, 1, 0}));
+    ASSERT_TRUE(model->PasteAfterSelected()) << model->Refusal().toStdString();
+    EXPECT_EQ(Names(*model->dialogs.GetRaz(0)->GetPar(2)->shell.GetRaz(1)), (QStringList{"банк", "город"}));
+    // A separator.
+    CPar separator;
+    separator.header.kind = VarTypeSeparator;
+    g_treeClipboard.SetVariable(separator);
+    model->Select(At(*model, {1, 0}));
+    ASSERT_TRUE(model->PasteAfterSelected()) << model->Refusal().toStdString();
+    EXPECT_EQ(model->dialogs.GetRaz(1)->GetParCount(), 2);
 }
 
 TEST_F(DialogEditorTest, CopyAndPasteThroughTheTreeClipboard)
 {
-    // A copied sub-dialog is pasted whole into another editor, in another page.
+    // A copied sub-dialog is pasted whole into another editor, in another
+    // page (moved there: the copy's original is deleted first).
     auto first = Open();
     first->Select(At(*first, {0, 2}));
     ASSERT_TRUE(first->CopySelected());
     first.reset();
     auto second = Open();
+    second->Select(At(*second, {0, 2}));
+    ASSERT_TRUE(second->DeleteSelected());
     second->Select(At(*second, {1, 0}));
-    ASSERT_TRUE(second->PasteAfterSelected());
+    ASSERT_TRUE(second->PasteAfterSelected()) << second->Refusal().toStdString();
     const CPar& pasted = *second->dialogs.GetRaz(1)->GetPar(1);
     EXPECT_EQ(pasted.header.text1, QStringLiteral("юрлицо1"));
     EXPECT_EQ(pasted.shell.GetCount(), 2);
     EXPECT_EQ(At(*second, {1, 1})->image, DialogImageDatabaseVariable);
     EXPECT_EQ(At(*second, {1, 1, 0, 2, 0, 0})->text, QStringLiteral("индекс"));
-    second->Select(At(*second, {0}));
+    // A page copied, deleted and pasted back keeps its sub-dialogs.
+    second->Select(At(*second, {1}));
     ASSERT_TRUE(second->CopySelected());
-    ASSERT_TRUE(second->PasteAfterSelected());
-    EXPECT_EQ(second->dialogs.GetRaz(1)->header.text1, QStringLiteral("Стороны"));
-    EXPECT_EQ(second->dialogs.GetRaz(1)->GetPar(2)->shell.GetCount(), 2);
+    ASSERT_TRUE(second->DeleteSelected());
+    second->Select(At(*second, {0}));
+    ASSERT_TRUE(second->PasteAfterSelected()) << second->Refusal().toStdString();
+    EXPECT_EQ(second->dialogs.GetRaz(1)->header.text1, QStringLiteral("Сумма"));
+    EXPECT_EQ(second->dialogs.GetRaz(1)->GetPar(1)->shell.GetCount(), 2);
 }
 
 TEST_F(DialogEditorTest, DropsMoveWithinALevelAndAreRefusedAcrossLevels)
@@ -488,8 +552,9 @@ TEST_F(DialogEditorTest, AFullPageTakesNoFurtherQuestion)
             definition.type = VarTypeText;
             added = model->AddVariable(definition);
         } else if (path == "paste") {
-            model->Select(At(*model, {0, 0}));
-            ASSERT_TRUE(model->CopySelected());
+            CPar copied;
+            copied.header.text1 = QStringLiteral("вставка");
+            g_treeClipboard.SetVariable(copied);
             model->Select(At(*model, {1, 0}));
             added = model->PasteAfterSelected();
         } else {

@@ -8,7 +8,9 @@
 #include "platform/database.h"
 #include "platform/notifier.h"
 #include "questions/dynamicdlgdata.h"
+#include "model/templateroot.h"
 #include "questions/headlessdialog.h"
+#include "questions/questionpickers.h"
 #include "questions/questionwizard.h"
 #include "questionstest.h"
 
@@ -337,4 +339,42 @@ TEST_F(RecordsTest, NameCodesFromTheServiceDatabase)
         EXPECT_EQ(Var(wizard.pages, 0, c.row).header.real2, c.code) << qPrintable(c.text);
     }
     EXPECT_EQ(Var(Var(wizard.pages, 0, 1).shell, 0, 0).header.real2, 1);
+}
+
+// «Изменить» inside a sub-dialog, then its «Отмена»: the questions stay
+// changed, the answers typed in it are not left in the outer dialog (nor by
+// Next and Back inside it before the Cancel).
+TEST_F(RecordsTest, CancelAfterAChangeInASubDialogLeavesNoAnswer)
+{
+    SetStoredViewMode(doc->body, 1); // changing the template: «Изменить» is shown
+    QuestionServices services;
+    services.editDialogs = [](DialogEditorRequest& request) {
+        for (const auto& page : request.pages->sections) {
+            CRaz* copy = request.editedPages->sections.Add();
+            CopyRaz(*copy, *page);
+        }
+        request.editedPages->sections[0].paragraphs[1].header.text3 = QStringLiteral("ИНН организации");
+        return true;
+    };
+    const QuestionServices previous = SetQuestionServices(services);
+    DynamicDlgData wizard(doc.get(), QString(), doc->body.dialogTree, 0, nullptr);
+    runner.Then([](CHeadlessDialogWindow& w, DynamicDialog&) {
+        w.Click(dlgid::Second(0));
+        w.Click(dlgid::kOk);
+    });
+    runner.Then([](CHeadlessDialogWindow& w, DynamicDialog&) {
+        w.Type(dlgid::Value(1), QStringLiteral("7701999999"));
+        w.Click(DynamicDialog::ChangeButtonId());
+    });
+    runner.Then([](CHeadlessDialogWindow& w, DynamicDialog&) {
+        EXPECT_EQ(w.GetControlText(dlgid::Value(1)), QStringLiteral("7701999999"));
+        w.Click(dlgid::kCancel);
+    });
+    wizard.DoModal();
+    SetQuestionServices(previous);
+    EXPECT_EQ(runner.PendingSteps(), 0);
+    const CPar& inn = Var(Company(wizard).shell, 0, 1);
+    EXPECT_EQ(inn.header.text2, QStringLiteral("7701000001"));
+    EXPECT_EQ(inn.header.text3, QStringLiteral("ИНН организации"));
+    EXPECT_TRUE(wizard.PendingWrites().IsEmpty());
 }

@@ -349,3 +349,79 @@ TEST_F(WizardLoopTest, NoRunnerEndsAsCancel)
     EXPECT_EQ(RunQuestionWizard(doc, 0, &host), 2);
     SetDialogRunner(saved);
 }
+
+// A change of the questions («Изменить») keeps the changed questions and
+// nothing that was typed: Cancel afterwards, also after Next, leaves the
+// answers from before the dialog (the page still states them); OK gives the
+// typed answer.
+TEST_F(WizardLoopTest, CancelAfterAChangeOfTheQuestionsLeavesNoAnswer)
+{
+    SetStoredViewMode(doc.body, 1);
+    // The document's pages are copied anew: reached afresh each time.
+    const auto price = [this]() -> CPar& { return doc.body.dialogTree.sections[2].paragraphs[0]; };
+    price().header.kind = VarTypeNumber;
+    QuestionServices services;
+    services.editDialogs = [](DialogEditorRequest& request) {
+        // The editor changes the prompt of «цена».
+        for (const auto& page : request.pages->sections) {
+            CRaz* copy = request.editedPages->sections.Add();
+            CopyRaz(*copy, *page);
+        }
+        request.editedPages->sections[2].paragraphs[0].header.text3 = QStringLiteral("Цена договора");
+        return true;
+    };
+    const QuestionServices previous = SetQuestionServices(services);
+    for (const bool ok : {false, true}) {
+        for (const bool nextAfterChange : {false, true}) {
+            SCOPED_TRACE(std::string(ok ? "OK" : "Cancel") + (nextAfterChange ? " after Back and Next" : ""));
+            price().header.text2 = QStringLiteral("120 000");
+            price().header.text3.clear();
+            runner.Then(TypeAnd(QStringLiteral("777"), DynamicDialog::ChangeButtonId()));
+            if (nextAfterChange) {
+                runner.Then([](CHeadlessDialogWindow& w, DynamicDialog&) { w.Click(dlgid::kBack); });
+                runner.Then([](CHeadlessDialogWindow& w, DynamicDialog&) { w.Click(dlgid::kNext); });
+            }
+            runner.Then([ok](CHeadlessDialogWindow& w, DynamicDialog&) {
+                // The dialog goes on with what was typed.
+                EXPECT_EQ(w.GetControlText(dlgid::Value(0)), QStringLiteral("777"));
+                w.Click(ok ? dlgid::kOk : dlgid::kCancel);
+            });
+            EXPECT_EQ(RunQuestionWizard(doc, 2, &host), ok ? 1 : 2);
+            EXPECT_EQ(Answer(2), ok ? QStringLiteral("777") : QStringLiteral("120 000"));
+            EXPECT_EQ(price().header.text3, QStringLiteral("Цена договора"));
+        }
+    }
+    SetQuestionServices(previous);
+}
+
+// A sum of money enters in kopecks: the number question the document states
+// as money keeps «0,999» as «1,00» (shown so on the page), by OK and by Next
+// alike; a number the document does not state as money keeps its fraction.
+TEST_F(WizardLoopTest, ASumOfMoneyEntersInKopecks)
+{
+    doc.body.dialogTree.sections[2].paragraphs[0].header.kind = VarTypeNumber;
+    AddVar(doc.body.dialogTree.sections[2], VarTypeNumber, QStringLiteral("ставка"));
+    doc.body.bodyTree.sections.Add()->paragraphs.Add()->header.text2 =
+        QStringLiteral("{ВАЛЮТА:цена}, {ставка} %");
+    const struct {
+        const char* typed;
+        const char* price;
+        const char* rate;
+    } cases[] = {
+        {"0,999", "1,00", "0,999"},
+        {"100,005", "100,01", "100,005"},
+        {"7,125", "7,13", "7,125"},
+        {"1 234,5", "1 234,5", "1 234,5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        runner.Then([&c](CHeadlessDialogWindow& w, DynamicDialog&) {
+            w.Type(dlgid::Value(0), QString::fromUtf8(c.typed));
+            w.Type(dlgid::Value(1), QString::fromUtf8(c.typed));
+            w.Click(dlgid::kOk);
+        });
+        EXPECT_EQ(RunQuestionWizard(doc, 2, &host), 1);
+        EXPECT_EQ(doc.body.dialogTree.sections[2].paragraphs[0].header.text2, QString::fromUtf8(c.price));
+        EXPECT_EQ(doc.body.dialogTree.sections[2].paragraphs[1].header.text2, QString::fromUtf8(c.rate));
+    }
+}

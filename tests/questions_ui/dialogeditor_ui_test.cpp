@@ -217,12 +217,16 @@ TEST_F(DialogEditorUiTest, ButtonsChangeThePrivateCopyAndCancelDropsIt)
     EXPECT_EQ(messages.Texts(), (QStringList{"Удалить переменную?", "Удалить переменную?"}));
     EXPECT_EQ(ChildTexts(tree->topLevelItem(2)), QStringList{"•"});
 
-    // Copy a dialog and paste it after another one.
+    // Copy a dialog and paste it after another one: its questions exist at
+    // that level, so the paste is refused with the reason and adds nothing.
     ClickItem(tree, tree->topLevelItem(0));
     Click(editor.get(), 1035);
     ClickItem(tree, tree->topLevelItem(2));
     Click(editor.get(), 1036);
-    EXPECT_EQ(TopTexts(*tree), (QStringList{"Установочные данные", "Подписи", "Условия", "Установочные данные"}));
+    EXPECT_EQ(TopTexts(*tree), (QStringList{"Установочные данные", "Подписи", "Условия"}));
+    ASSERT_EQ(messages.Texts().size(), 3);
+    EXPECT_TRUE(messages.Texts().last().startsWith(QStringLiteral("Диалог «Установочные данные» не вставлен. ")))
+        << messages.Texts().last().toStdString();
 
     // Cancel: the caller's pages are as they were.
     Click(editor.get(), 2);

@@ -564,6 +564,7 @@ TEST(RegisterAddTool, AnswersApplyTheQuestionsConditions)
 
 // The answers' numbers and dates are read as the question page reads them:
 // blanks at a number's ends are no part of the sum the document writes, a
+// sum with more than kopecks is the sum rounded to kopecks everywhere, a
 // text that is no number or no date is refused with the question, and a
 // return date of 30.12.1899, which the register would read back as no end
 // date, is refused by the card with nothing stored.
@@ -585,7 +586,11 @@ TEST(RegisterAddTool, AnswersNumbersAndDatesAreReadAsThePageReadsThem)
         {R"({"сумма займа": "\uFF17"})", 0, nullptr, "в размере 7,00&nbsp;руб. (семь рублей)", 7},
         {R"({"сумма займа": "12,1111111111111111111111"})", 1, "more than 21 digits", nullptr, 0},
         {R"({"сумма займа": "99999999999999"})", 1, "more than 12 digits", nullptr, 0},
-        {R"({"сумма займа": "0,005"})", 3, "копейках", nullptr, 0},
+        // A sum enters in kopecks: the page, the words and the card's price
+        // state one value.
+        {R"({"сумма займа": "0,005"})", 0, nullptr, "в размере 0,01&nbsp;руб. (одна копейка)", 0.01},
+        {R"({"сумма займа": "0,999"})", 0, nullptr, "в размере 1,00&nbsp;руб. (один рубль)", 1},
+        {R"({"сумма займа": "100,005"})", 0, nullptr, "в размере 100,01&nbsp;руб. (сто рублей одна копейка)", 100.01},
         {R"({"дата возврата": "32.13.2025"})", 1, "takes a date", nullptr, 0},
         {R"({"дата возврата": "30.12.1899"})", 3, "30.12.1899", nullptr, 0},
     };
