@@ -686,9 +686,15 @@ bool WriteKeepingTheFile(const QString& finalPath, const struct stat& old, const
         if (!ReadAll(name, &before))
             return fail(QStringLiteral("файл нельзя прочитать, и сохранить его копию перед записью не удалось: %1")
                             .arg(SystemText(errno)));
-        if (const int made = KeepCopy(copy, before, old, AclOf(name)); made != 0)
-            return fail(QStringLiteral("не удалось сохранить копию файла рядом с ним в папке \"%1\": %2")
-                            .arg(QDir::toNativeSeparators(QFileInfo(finalPath).absolutePath()), SystemText(made)));
+        if (const int made = KeepCopy(copy, before, old, AclOf(name)); made != 0) {
+            // A folder that takes no new file is told as such.
+            const QString folder = NewVersionRefusal(finalPath);
+            return fail(!folder.isEmpty()
+                            ? folder
+                            : QStringLiteral("не удалось сохранить копию файла рядом с ним в папке \"%1\": %2")
+                                  .arg(QDir::toNativeSeparators(QFileInfo(finalPath).absolutePath()),
+                                       SystemText(made)));
+        }
     }
     if (const int failed = WriteInPlace(name, bytes); failed != 0) {
         // The old bytes back; the copy stays when even that fails.
@@ -707,19 +713,35 @@ bool WriteKeepingTheFile(const QString& finalPath, const struct stat& old, const
 // group, mode and ACL the new version takes exactly and that has one link.
 // *kept false (nothing written, nothing left) when the new version could not
 // carry them.
-bool WriteNewVersion(const QString& finalPath, const struct stat* old, const QByteArray& bytes, bool* kept,
-                     QString* error)
+struct NewVersion {
+    int fd = -1;
+    QByteArray made;
+};
+
+// The new version of the file, made empty beside it (before anything is
+// written, so that a folder that takes none is told first); fd -1 and the
+// reason in *error when the folder takes none.
+NewVersion OpenNewVersion(const QString& finalPath, QString* error)
+{
+    NewVersion version;
+    const QFileInfo info(finalPath);
+    version.made = QFile::encodeName(info.absolutePath()) + "/." + QFile::encodeName(info.fileName()) + '.'
+                   + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".new";
+    version.fd = ::open(version.made.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY,
+                        0666);
+    if (version.fd < 0)
+        *error = NewVersionFailure(finalPath) + QStringLiteral(" (") + SystemText(errno) + QLatin1Char(')');
+    return version;
+}
+
+bool WriteNewVersion(const QString& finalPath, const NewVersion& version, const struct stat* old,
+                     const QByteArray& bytes, bool* kept, QString* error)
 {
     *kept = true;
     const QByteArray name = QFile::encodeName(finalPath);
     const QFileInfo info(finalPath);
-    const QByteArray made = QFile::encodeName(info.absolutePath()) + "/." + QFile::encodeName(info.fileName())
-                            + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".new";
-    const int fd = ::open(made.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
-    if (fd < 0) {
-        *error = NewVersionFailure(finalPath) + QStringLiteral(" (") + SystemText(errno) + QLatin1Char(')');
-        return false;
-    }
+    const QByteArray& made = version.made;
+    const int fd = version.fd;
     auto fail = [&](const QString& why) {
         ::close(fd);
         ::unlink(made.constData());
@@ -796,6 +818,32 @@ bool WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& writ
         const QString folder = NewVersionRefusal(finalPath);
         return fail(folder.isEmpty() ? refusal : refusal + QStringLiteral("; ") + folder);
     }
+    const QByteArray finalName = QFile::encodeName(finalPath);
+    struct stat old {};
+    const bool exists = ::stat(finalName.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    // A new version can carry the file's owner only where it is this
+    // user's (or root writes), and its group only where this user is of it.
+    const bool mayCarry = !exists
+                          || (old.st_nlink == 1 && (old.st_uid == ::geteuid() || ::geteuid() == 0)
+                              && MayGiveGroup(old.st_gid));
+    QString why;
+    // The new version is made before anything is written: a folder that
+    // takes none is told before the writer runs.
+    NewVersion version;
+    if (mayCarry) {
+        version = OpenNewVersion(finalPath, &why);
+        if (version.fd < 0)
+            return fail(why);
+    } else if (!QFileInfo(QFileInfo(finalPath).absolutePath()).isDir()) {
+        return fail(NewVersionFailure(finalPath));
+    }
+    auto dropNewVersion = [&] {
+        if (version.fd >= 0) {
+            ::close(version.fd);
+            ::unlink(version.made.constData());
+            version.fd = -1;
+        }
+    };
     // Written first where nothing is at stake: a writer that gives up, or
     // throws, leaves everything as it was.
     QBuffer buffer;
@@ -804,36 +852,34 @@ bool WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& writ
     try {
         written = write(buffer);
     } catch (const std::exception& e) {
+        dropNewVersion();
         return fail(QString::fromUtf8(e.what()));
     }
-    if (!written)
+    if (!written) {
+        dropNewVersion();
         return fail(QString());
+    }
     const QByteArray bytes = buffer.data();
-    const QByteArray finalName = QFile::encodeName(finalPath);
-    struct stat old {};
-    const bool exists = ::stat(finalName.constData(), &old) == 0 && S_ISREG(old.st_mode);
-    QString why;
     bool kept = true;
-    // A new version can carry the file's owner only where it is this
-    // user's (or root writes), and its group only where this user is of it.
-    const bool mayCarry = !exists
-                          || (old.st_nlink == 1 && (old.st_uid == ::geteuid() || ::geteuid() == 0)
-                              && MayGiveGroup(old.st_gid));
     if (mayCarry) {
         // A write in place that did not end is finished first: the new
         // version must not leave its kept copy to be put back over it.
-        if (exists && Exists(QFile::encodeName(KeptCopyOf(finalPath))))
+        if (exists && Exists(QFile::encodeName(KeptCopyOf(finalPath)))) {
+            dropNewVersion();
             return WriteKeepingTheFile(finalPath, old, bytes, &why) || fail(why);
+        }
         // Another program may be writing the file in place: its new version
         // waits for that write to end.
         std::unique_ptr<CSharedFileLock> lock;
         if (exists && QFileInfo::exists(CSharedFileLock::LockPathOf(finalPath))
             && !CSharedFileLock::HeldByThisThread(finalPath, CSharedFileLock::Kind::Write)) {
             lock = std::make_unique<CSharedFileLock>(finalPath);
-            if (lock->IsHeldElsewhere())
+            if (lock->IsHeldElsewhere()) {
+                dropNewVersion();
                 return fail(lock->Error());
+            }
         }
-        if (WriteNewVersion(finalPath, exists ? &old : nullptr, bytes, &kept, &why))
+        if (WriteNewVersion(finalPath, version, exists ? &old : nullptr, bytes, &kept, &why))
             return true;
         if (kept)
             return fail(why);

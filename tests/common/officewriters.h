@@ -196,9 +196,10 @@ inline void ExpectAFileWrittenAgainStaysItsOwners(const OfficeFileKind& kind, un
         struct stat before {};
         ASSERT_EQ(stat(name.constData(), &before), 0);
         const QByteArray aclBefore = testenv::AclOf(path);
+        int step = 0;
         for (const int user : {c.writer, 0, c.writer}) {
             SCOPED_TRACE(user);
-            const QString value = QStringLiteral("значение %1").arg(user);
+            const QString value = QStringLiteral("значение %1").arg(++step);
             EXPECT_EQ(AddAsOfficeUser(user, mask, kind, path, {value}), QStringList{QStringLiteral("written")});
             EXPECT_TRUE(kind.stored(path).contains(value));
             struct stat after {};
