@@ -290,9 +290,18 @@ QByteArray AclBytes(std::vector<AclEntry> entries)
 // nobody else is given more than the file gives him.
 void GiveCopyTheRightsOf(int fd, const struct stat& file, const QByteArray& fileAcl)
 {
-    (void)::fchown(fd, static_cast<uid_t>(-1), file.st_gid); // when this user is of that group
-    (void)::fchmod(fd, file.st_mode & 0777);
-    std::vector<AclEntry> entries = AclEntries(fileAcl, file.st_mode);
+    // The file's group where this user may give it; otherwise the copy's
+    // group (this user's) is given nothing.
+    struct stat made {};
+    const bool sameGroup = ::fchown(fd, static_cast<uid_t>(-1), file.st_gid) == 0
+                           || (::fstat(fd, &made) == 0 && made.st_gid == file.st_gid);
+    const mode_t mode = file.st_mode & (sameGroup ? 0777 : 0707);
+    (void)::fchmod(fd, mode);
+    std::vector<AclEntry> entries = AclEntries(fileAcl, mode);
+    if (!sameGroup)
+        for (AclEntry& entry : entries)
+            if (entry.tag == kAclGroupObj)
+                entry.perm = 0;
     if (file.st_uid != ::geteuid()) {
         quint16 owner = quint16((file.st_mode >> 6) & 7);
         quint16 mask = 7;
@@ -321,7 +330,7 @@ void GiveCopyTheRightsOf(int fd, const struct stat& file, const QByteArray& file
         kept.push_back({kAclUser, owner, quint32(file.st_uid)});
         kept.push_back({kAclMask, newMask, quint32(-1)});
         entries = kept;
-    } else if (fileAcl.isEmpty()) {
+    } else if (fileAcl.isEmpty() && sameGroup) {
         return;
     }
     const QByteArray acl = AclBytes(entries);

@@ -42,8 +42,8 @@ QString WrittenPathOf(const QString& path);
 
 // The whole copy kept beside a file while it is written in place
 // (".NAME.tervik-copy" in its folder, a link followed): there only while a
-// write in place goes on, or after one that did not end. Never data of its
-// own: nothing lists, copies or ships it.
+// write in place goes on, or after one that did not end (hidden: no data of
+// its own).
 QString KeptCopyOf(const QString& path);
 
 // Why the last write of the file (by this name or the file a link names) on

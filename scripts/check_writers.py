@@ -59,7 +59,10 @@ WAYS = {
     "platform/wholefile.cpp": {"WriteFileWhole", "WriteWhole", "WriteThrough", "NewVersionFailure",
                                "NewVersionRefusal", "ShareLikeFolder", "KeepRightsOf", "WriteAllAt", "WriteInPlace",
                                "PutBackKeptCopy", "KeepCopy", "WriteKeepingTheFile", "WriteNewVersion",
-                               "GiveCopyTheRightsOf"},
+                               "GiveCopyTheRightsOf", "OpenNewVersion"},
+    # The archive stream writes the device its caller opened (the opener is
+    # the writer: WriteArchiveWhole, or a buffer in memory).
+    "platform/archive.cpp": {"CArchive::Flush"},
     # A shared file made, renamed or removed under its lock (locks).
     "model/sharedfiles.cpp": {"CreateSharedFile", "RenameSharedFile", "RemoveSharedFile"},
     # The folder's lock file, made once.
@@ -85,6 +88,9 @@ OWNED = {
     ("declension/data/index_word_forms.cpp", "main"): "the build's indexed dictionary (a build step, not a program's file)",
     ("tools/cmd_dump.cpp", "Build"): "the developer tool's output",
     ("tools/ui/cmd_print.cpp", "WriteWhole"): "the developer tool's output",
+    ("platform/lazylibrary.cpp", "CLazyLibrary::Symbol"): "the Word converter's reading of a .docx (libzip's "
+                                                           "functions that read, looked up by name in "
+                                                           "converter/ziplibrary.cpp)",
 }
 SKIPPED_FOLDERS = {"tests", "benchmarks", "build", "cmake", "scripts", "resources", ".git", ".ci"}
 SOURCE_ENDINGS = (".cpp", ".cc", ".cxx", ".h", ".hpp", ".hh", ".hxx")
@@ -1229,9 +1235,19 @@ def writes_no_file(root, rel, line):
     statement = code[max(statement_start, start):min(ends) if ends else end]
     if STANDARD_STREAM.search(statement):
         return True
-    buffers = buffer_names(code[start:end])
+    body = code[start:end]
+    buffers = buffer_names(body)
     owners = re.findall(r"(\w+)\s*(?:\.|->)\s*(?:write|putChar)\s*\(", statement)
-    return bool(owners) and all(owner in buffers for owner in owners)
+
+    signature_start = max(code.rfind(c, 0, start) for c in ";}") + 1
+    body = code[signature_start:end]  # with its parameters
+
+    def socket(owner):
+        """A connection to another program, declared or cast as one."""
+        kinds = r"(?:QLocalSocket|QTcpSocket|QSslSocket|QUdpSocket|QAbstractSocket)"
+        return re.search(r"\b" + kinds + r"\s*[*&]?\s*" + owner + r"\b", body) is not None \
+            or re.search(r"\b" + owner + r"\s*=\s*[^;]*\b" + kinds + r"\b", body) is not None
+    return bool(owners) and all(owner in buffers or socket(owner) for owner in owners)
 
 
 def check_objects(root, build):
