@@ -803,10 +803,9 @@ bool WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& writ
         return fail(QStringLiteral("\"%1\" is a loop of symbolic links").arg(path));
     // The lock file of a folder is never written, by whatever name.
     if (IsLockFile(path, finalPath))
-        return fail(QStringLiteral("\"%1\" — файл блокировки, которым программы не дают двум пользователям "
+        return fail(QStringLiteral("это файл блокировки, которым программы не дают двум пользователям "
                                    "записывать один файл одновременно; в него ничего не записывается. Выберите "
-                                   "другое имя файла.")
-                        .arg(QDir::toNativeSeparators(path)));
+                                   "другое имя файла"));
     switch (const Target target = TargetAt(finalPath)) {
     case Target::None:
     case Target::Regular:
