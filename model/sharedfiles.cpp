@@ -71,21 +71,19 @@ SharedFileStep CreateSharedFile(const QString& path)
 SharedFileStep RenameSharedFile(const QString& from, const QString& to)
 {
     using Status = SharedFileStep::Status;
-    // Both names' locks, in the order of (lock file, byte), and one lock
-    // once: two names whose locks share a byte take it once.
-    std::vector<std::pair<QString, long long>> order;
+    // Both names' locks, in the order of (lock file, byte) by the lock
+    // file's identity, never by the text of a path, and one lock once: two
+    // names whose locks share a byte (through a link to the folder too)
+    // take it once.
+    std::vector<std::pair<CSharedFileLock::Key, QString>> order;
     for (const QString& name : {from, to}) {
-        const std::pair<QString, long long> key{CSharedFileLock::LockPathOf(name), CSharedFileLock::LockOffsetOf(name)};
-        if (std::find(order.begin(), order.end(), key) == order.end())
-            order.push_back(key);
+        const CSharedFileLock::Key key = CSharedFileLock::KeyOf(name);
+        if (std::none_of(order.begin(), order.end(), [&](const auto& taken) { return taken.first == key; }))
+            order.emplace_back(key, name);
     }
-    std::sort(order.begin(), order.end());
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::unique_ptr<CSharedFileLock>> locks;
-    for (const auto& key : order) {
-        const QString& name = CSharedFileLock::LockPathOf(from) == key.first
-                                      && CSharedFileLock::LockOffsetOf(from) == key.second
-                                  ? from
-                                  : to;
+    for (const auto& [key, name] : order) {
         locks.push_back(std::make_unique<CSharedFileLock>(name));
         if (locks.back()->IsBusy())
             return MadeStep(Status::Busy, locks.back()->Error());

@@ -2,7 +2,10 @@
 // Every kind of file the programs write, and the one function that writes it.
 //
 // A file is written whole: a new version replaces the old one only when every
-// byte of it is on disk (`WriteFileWhole`, platform/wholefile.h, or
+// byte of it is on disk and it can carry the file's owner, group, mode and ACL
+// (otherwise the file is written in place under its lock after a whole copy
+// of it is kept beside it, so that it keeps all of them and its hard links;
+// `WriteFileWhole`, platform/wholefile.h, or
 // `WriteArchiveWhole`, model/fileaccess.h, on top of it), and a failed write
 // is reported, never shown as success. A file that two programs or users may
 // write at once is "shared": its writer holds the lock of the file written

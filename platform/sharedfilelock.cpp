@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
-#include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -33,15 +33,22 @@ thread_local int t_held = 0;
 std::atomic<bool> g_classicOnly{false};
 
 // This program's holders of each lock file (by device and inode) and the
-// bytes they hold. The classic lock does not keep two holders of one program
+// bytes they hold (each by the thread that took it; the readers of a byte
+// counted where the classic lock is used). The classic lock does not keep two holders of one program
 // apart, and closing any of the program's descriptors of the file lets every
 // lock of the program in it go: so one holder per byte at a time here, and a
 // descriptor of a lock file in which a lock is held here is closed only when
 // the last holder lets go.
 struct Entry {
-    std::set<long long> held;
+    std::map<long long, std::thread::id> held;
+    std::map<long long, int> readers;
     std::vector<int> closeAtRelease;
+    bool Empty() const { return held.empty() && readers.empty(); }
 };
+
+// The byte held while a file is written in place, beside the byte of its
+// lock (the file's byte is below 2^62).
+constexpr long long kInPlaceBit = 1ll << 62;
 std::mutex g_mutex;
 std::map<std::pair<unsigned long long, unsigned long long>, Entry> g_entries;
 
@@ -172,6 +179,19 @@ int OpenLockFile(const QByteArray& name, bool* existed)
     return -1;
 }
 
+// Opens the folder's lock file to read, as a reader does: never made, and
+// -1 when it is not there or cannot be opened.
+int OpenLockFileToRead(const QByteArray& name)
+{
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 QString SystemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -209,6 +229,34 @@ long long CSharedFileLock::LockOffsetOf(const QString& path)
     return static_cast<long long>(hash & ((1ull << 62) - 1));
 }
 
+CSharedFileLock::Key CSharedFileLock::KeyOf(const QString& path)
+{
+    Key key;
+    key.offset = LockOffsetOf(path);
+    struct stat st {};
+    if (::stat(QFile::encodeName(QFileInfo(LockPathOf(path)).absolutePath()).constData(), &st) == 0) {
+        key.dev = static_cast<unsigned long long>(st.st_dev);
+        key.ino = static_cast<unsigned long long>(st.st_ino);
+    }
+    return key;
+}
+
+bool CSharedFileLock::HeldByThisThread(const QString& path, Kind kind)
+{
+    if (kind == Kind::Read)
+        return false;
+    struct stat st {};
+    if (::stat(QFile::encodeName(LockPathOf(path)).constData(), &st) != 0)
+        return false;
+    const long long offset = LockOffsetOf(path) | (kind == Kind::InPlace ? kInPlaceBit : 0);
+    const std::lock_guard<std::mutex> guard(g_mutex);
+    const auto entry = g_entries.find({static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)});
+    if (entry == g_entries.end())
+        return false;
+    const auto holder = entry->second.held.find(offset);
+    return holder != entry->second.held.end() && holder->second == std::this_thread::get_id();
+}
+
 bool CSharedFileLock::IsLockFileName(const QString& fileName)
 {
     return fileName == QLatin1String(kLockFileName);
@@ -224,12 +272,14 @@ void CSharedFileLock::UseClassicLocksOnly()
     g_classicOnly.store(true);
 }
 
-CSharedFileLock::CSharedFileLock(const QString& path, int waitMs)
+CSharedFileLock::CSharedFileLock(const QString& path, int waitMs, Kind kind)
+    : m_kind(kind)
 {
     const QString shown = QDir::toNativeSeparators(path);
     const QString lockPath = LockPathOf(path);
     const QByteArray lockName = QFile::encodeName(lockPath);
-    m_offset = LockOffsetOf(path);
+    m_offset = LockOffsetOf(path) | (kind == Kind::Write ? 0 : kInPlaceBit);
+    const short type = kind == Kind::Read ? F_RDLCK : F_WRLCK;
     const QDeadlineTimer deadline(std::max(waitMs, 0));
     auto unusable = [&](int error) {
         const QString folder = QFileInfo(lockPath).absolutePath();
@@ -288,6 +338,17 @@ CSharedFileLock::CSharedFileLock(const QString& path, int waitMs)
 
     int fd = -1;
     for (;;) {
+        if (fd < 0 && kind == Kind::Read) {
+            // No lock file (or none this user may read): no file of the
+            // folder is being written in place by anyone who could lock it.
+            fd = OpenLockFileToRead(lockName);
+            if (fd < 0)
+                return;
+            struct stat st {};
+            ::fstat(fd, &st);
+            m_dev = static_cast<unsigned long long>(st.st_dev);
+            m_ino = static_cast<unsigned long long>(st.st_ino);
+        }
         if (fd < 0) {
             bool existed = false;
             fd = OpenLockFile(lockName, &existed);
@@ -312,15 +373,28 @@ CSharedFileLock::CSharedFileLock(const QString& path, int waitMs)
         {
             const std::lock_guard<std::mutex> guard(g_mutex);
             Entry& entry = g_entries[{m_dev, m_ino}];
-            if (!entry.held.count(m_offset)) {
-                error = TryLock(fd, F_WRLCK, m_offset, 1, &m_classic);
+            const auto readers = entry.readers.find(m_offset);
+            if (kind == Kind::Read && readers != entry.readers.end() && !entry.held.count(m_offset)) {
+                // Classic locks: this program reads the byte already, and a
+                // second classic lock of one program would be the same lock.
+                ++readers->second;
+                m_classic = true;
+                m_fd = fd;
+                break;
+            }
+            if (!entry.held.count(m_offset) && readers == entry.readers.end()) {
+                error = TryLock(fd, type, m_offset, 1, &m_classic);
                 if (error == 0) {
                     // The lock file was removed or replaced meanwhile (by a
                     // hand): this lock keeps nobody out.
                     if (SameFile(fd, lockName)) {
-                        entry.held.insert(m_offset);
+                        if (kind != Kind::Read) {
+                            entry.held[m_offset] = std::this_thread::get_id();
+                            ++t_held;
+                        } else if (m_classic) {
+                            entry.readers[m_offset] = 1;
+                        }
                         m_fd = fd;
-                        ++t_held;
                         break;
                     }
                     Unlock(fd, m_offset, 1, m_classic);
@@ -330,11 +404,11 @@ CSharedFileLock::CSharedFileLock(const QString& path, int waitMs)
             if (replaced || !IsBusyError(error) || deadline.hasExpired()) {
                 // Closing a descriptor of a file in which this program holds
                 // a classic lock would let that lock go: closed at its release.
-                if (g_classicOnly.load() && !entry.held.empty())
+                if (g_classicOnly.load() && !entry.Empty())
                     entry.closeAtRelease.push_back(fd);
                 else
                     ::close(fd);
-                if (entry.held.empty() && entry.closeAtRelease.empty())
+                if (entry.Empty() && entry.closeAtRelease.empty())
                     g_entries.erase({m_dev, m_ino});
                 fd = -1;
             }
@@ -342,11 +416,15 @@ CSharedFileLock::CSharedFileLock(const QString& path, int waitMs)
         if (replaced)
             continue;
         if (!IsBusyError(error)) {
-            unusable(error);
+            if (kind != Kind::Read)
+                unusable(error);
             return;
         }
         if (fd < 0) {
-            busy();
+            if (kind != Kind::Read)
+                busy();
+            else
+                m_heldElsewhere = true;
             return;
         }
         pause();
@@ -358,21 +436,33 @@ void CSharedFileLock::Release()
     if (m_fd < 0)
         return;
     const std::lock_guard<std::mutex> guard(g_mutex);
-    Unlock(m_fd, m_offset, 1, m_classic);
-    --t_held;
     const auto it = g_entries.find({m_dev, m_ino});
+    bool unlock = true;
+    if (m_kind != Kind::Read) {
+        --t_held;
+        if (it != g_entries.end())
+            it->second.held.erase(m_offset);
+    } else if (m_classic && it != g_entries.end()) {
+        // The program's last reader of the byte lets its lock go.
+        const auto readers = it->second.readers.find(m_offset);
+        if (readers != it->second.readers.end() && --readers->second > 0)
+            unlock = false;
+        else if (readers != it->second.readers.end())
+            it->second.readers.erase(readers);
+    }
+    if (unlock)
+        Unlock(m_fd, m_offset, 1, m_classic);
     if (it == g_entries.end()) {
         ::close(m_fd);
     } else {
         Entry& entry = it->second;
-        entry.held.erase(m_offset);
         // Another classic lock of this program in the file: closing would
         // let it go.
-        if (m_classic && !entry.held.empty())
+        if (m_classic && !entry.Empty())
             entry.closeAtRelease.push_back(m_fd);
         else
             ::close(m_fd);
-        if (entry.held.empty()) {
+        if (entry.Empty()) {
             for (const int fd : entry.closeAtRelease)
                 ::close(fd);
             g_entries.erase(it);

@@ -26,11 +26,25 @@
 // may not write there either; a disk mounted read-only is blamed on its
 // folder); nothing is written then.
 //
+// A file written in place (platform/wholefile.h: one that a new version
+// renamed into place could not keep as it is) is written under this lock and,
+// while its bytes change, under a second byte of its own (`Kind::InPlace`);
+// a reader takes that byte shared (`Kind::Read`, which needs no right to
+// write the lock file and makes none), so that it waits for a write in place
+// to end rather than read the file half written, and never waits on a
+// writer that merely holds the file's lock.
+//
+// Locks are known and ordered by their lock file's identity, which is its
+// folder's (device, inode: one lock file per folder, never replaced), and the
+// byte (`KeyOf`): a file reached through a link to its folder has the lock it
+// has by its own name.
+//
 // Taking it waits a little (`kWaitMs`) for the other side to finish rather
 // than failing at once. Not re-entrant: a writer takes the lock once, reads,
 // merges, writes and lets go; it never asks the user anything while it holds
 // it (`HeldByThisThread` lets the message layer's tests check that).
 #include <QString>
+#include <tuple>
 
 class CSharedFileLock {
 public:
@@ -38,7 +52,12 @@ public:
     // The name of the lock file of every shared file of a folder.
     static constexpr const char* kLockFileName = ".tervik.lock";
 
-    explicit CSharedFileLock(const QString& path, int waitMs = kWaitMs);
+    // Write: the file's lock, held by its writers. InPlace: the byte held
+    // while a file is written in place. Read: that byte shared, taken by a
+    // reader.
+    enum class Kind { Write, InPlace, Read };
+
+    explicit CSharedFileLock(const QString& path, int waitMs = kWaitMs, Kind kind = Kind::Write);
     ~CSharedFileLock();
     CSharedFileLock(const CSharedFileLock&) = delete;
     CSharedFileLock& operator=(const CSharedFileLock&) = delete;
@@ -63,6 +82,26 @@ public:
     static QString LockPathOf(const QString& path);
     // Where in that lock file the lock of `path` lies (a byte of its own).
     static long long LockOffsetOf(const QString& path);
+    // Which lock `path` has: its lock file's folder (device, inode) and the
+    // byte. Two names of one file (a link to its folder) have one key; locks
+    // are taken in the order of their keys. A key with device and inode 0:
+    // the folder is not there.
+    struct Key {
+        unsigned long long dev = 0;
+        unsigned long long ino = 0;
+        long long offset = 0;
+        bool operator<(const Key& other) const
+        {
+            return std::tie(dev, ino, offset) < std::tie(other.dev, other.ino, other.offset);
+        }
+        bool operator==(const Key& other) const
+        {
+            return dev == other.dev && ino == other.ino && offset == other.offset;
+        }
+    };
+    static Key KeyOf(const QString& path);
+    // True when the calling thread holds the lock of `path` of that kind.
+    static bool HeldByThisThread(const QString& path, Kind kind);
     // True for the name of the lock file: no data, never copied with the data
     // or shipped with it.
     static bool IsLockFileName(const QString& fileName);
@@ -77,6 +116,7 @@ public:
 private:
     void Release();
 
+    Kind m_kind = Kind::Write;
     int m_fd = -1;
     bool m_classic = false; // held with a classic (per-process) lock
     unsigned long long m_dev = 0;

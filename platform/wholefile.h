@@ -1,15 +1,24 @@
 #pragma once
 // Reading and writing a file whole.
 //
-// Writing a file whole: what is written goes into a new version of the file
-// beside it, which replaces the file only once every byte of it is on disk.
-// A new file gets its folder's group and rights (ShareLikeFolder); a new
-// version keeps the file's group, rights and ACL, the group's rights widened
-// to what the folder gives. A file this user may not write (WriteRefusal) is
-// refused and left as it is. A
-// failed write (a full disk, a file size limit, an unwritable folder) leaves
-// the old file exactly as it was and no new version behind, and is told to
-// the caller with the system's reason.
+// Writing a file whole. A file written again stays the file its owner made:
+// its owner, group, mode, ACL and links are kept exactly, never widened,
+// never narrowed. What is written goes first into a new version beside the
+// file, which replaces the file once every byte of it is on disk, where that
+// new version can carry the file's owner, group, mode and ACL and the file
+// has one link (this user's own file, a group he is of). Otherwise (another
+// user's file, a hard link) a whole copy of the file is kept beside it
+// first (KeptCopyOf), then the file is written in place under its lock
+// (platform/sharedfilelock.h) and the copy removed once the file is on disk:
+// a crash in the middle leaves the copy, which the next reading or writing
+// of the file (ReadFileWhole, WriteFileWhole) puts back first; a reader
+// waits for a write in place to end rather than read the file half written.
+// A file a program makes anew gets its folder's group and rights, or the
+// folder's default ACL where it has one (ShareLikeFolder). A file this user
+// may not write (WriteRefusal) is refused and left as it is, and so is a
+// folder's lock file, by whatever name. A failed write (a full disk, a file
+// size limit, an unwritable folder) leaves the old file exactly as it was and
+// nothing new behind, and is told to the caller with the system's reason.
 //
 // A link is written through to its target (the link stays a link). What is
 // not a plain file is never replaced by one: a character device (/dev/null)
@@ -30,6 +39,12 @@ bool WriteFileWhole(const QString& path, const std::function<bool(QIODevice&)>& 
 // The path a write of `path` goes to: a link's target, followed to its end
 // (the link itself stays a link); the path itself when it is no link.
 QString WrittenPathOf(const QString& path);
+
+// The whole copy kept beside a file while it is written in place
+// (".NAME.tervik-copy" in its folder, a link followed): there only while a
+// write in place goes on, or after one that did not end (hidden: no data of
+// its own).
+QString KeptCopyOf(const QString& path);
 
 // Why the last write of the file (by this name or the file a link names) on
 // this thread failed, as told to the caller; empty when it did not fail, a
@@ -65,8 +80,9 @@ QString UserName(unsigned uid);
 // What a program makes in a data folder.
 enum class SharedMade { File, Folder, LockFile };
 
-// Gives what this program has just made (or written anew) in a data folder
-// the folder's group and the group's rights that the folder gives: group
+// Gives what this program has just made in a data folder the folder's group
+// and the group's rights that the folder gives (in a folder with a default
+// ACL, the rights that ACL gave it as it was made stay as they are): group
 // read and write where the folder gives them (and, for a folder, passage and
 // the mark that passes the group on), for the lock file also write for
 // others where the folder gives it. Set on the file itself, so that the
@@ -86,7 +102,9 @@ bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error
 // could be read. A path that names nothing is Missing; one that names
 // something that is not a plain file (a folder, a pipe, a dangling link) or
 // a file that cannot be opened or read to its end (no permission) is
-// Unreadable, never taken for an empty file.
+// Unreadable, never taken for an empty file. A file being written in place
+// is read once that write ends; one whose write in place did not end is
+// read as its kept copy holds it (the copy put back where this user may).
 struct FileRead {
     enum class Status { Read, Missing, Unreadable };
     Status status = Status::Missing;

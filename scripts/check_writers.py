@@ -55,8 +55,14 @@ import tempfile
 WAYS = {
     # The new version, the probe files that find why a folder takes none, and
     # the folder's group and rights given to what is made in a data folder.
-    "platform/wholefile.cpp": {"WriteFileWhole", "WriteWhole", "WriteThrough", "WriteFailure", "NewVersionFailure",
-                               "NewVersionRefusal", "ShareLikeFolder", "KeepRightsOf"},
+    # A file written again in place (its kept copy made, put back, removed).
+    "platform/wholefile.cpp": {"WriteFileWhole", "WriteWhole", "WriteThrough", "NewVersionFailure",
+                               "NewVersionRefusal", "ShareLikeFolder", "KeepRightsOf", "WriteAllAt", "WriteInPlace",
+                               "PutBackKeptCopy", "KeepCopy", "WriteKeepingTheFile", "WriteNewVersion",
+                               "GiveCopyTheRightsOf", "OpenNewVersion"},
+    # The archive stream writes the device its caller opened (the opener is
+    # the writer: WriteArchiveWhole, or a buffer in memory).
+    "platform/archive.cpp": {"CArchive::Flush"},
     # A shared file made, renamed or removed under its lock (locks).
     "model/sharedfiles.cpp": {"CreateSharedFile", "RenameSharedFile", "RemoveSharedFile"},
     # The folder's lock file, made once.
@@ -82,12 +88,22 @@ OWNED = {
     ("declension/data/index_word_forms.cpp", "main"): "the build's indexed dictionary (a build step, not a program's file)",
     ("tools/cmd_dump.cpp", "Build"): "the developer tool's output",
     ("tools/ui/cmd_print.cpp", "WriteWhole"): "the developer tool's output",
+    ("platform/lazylibrary.cpp", "CLazyLibrary::Symbol"): "the Word converter's reading of a .docx (libzip's "
+                                                           "functions that read, looked up by name in "
+                                                           "converter/ziplibrary.cpp)",
 }
 SKIPPED_FOLDERS = {"tests", "benchmarks", "build", "cmake", "scripts", "resources", ".git", ".ci"}
 SOURCE_ENDINGS = (".cpp", ".cc", ".cxx", ".h", ".hpp", ".hh", ".hxx")
 TABLE = "model/sharedfiles.h"
 
 NAME = r"~?[A-Za-z_]\w*(?:\s*::\s*~?[A-Za-z_]\w*)*"
+# SQL in a text of the source that writes a file other than the database it
+# runs on (a copy of it, VACUUM INTO; a database attached, made when it is
+# missing), whatever runs it: the database layer's classes run SQL for any
+# unit, so the function holding the text is the writer, named by itself
+# (never through its class).
+SQL_WRITES_FILE = re.compile(r"\bVACUUM\b[^;\"]*?\bINTO\b|\bATTACH\b", re.I)
+SQL_MARK = "SQL that writes a file"
 WRITES = [
     re.compile(r"\bWriteFileWhole\s*\("),
     re.compile(r"\bWriteArchiveWhole\s*\("),
@@ -488,6 +504,10 @@ def hits(text, buffers=frozenset(), extra=None):
     for m in WRITE_MODE.finditer(code):
         if not in_memory(code, m.start(), buffers):
             found.append((m.start(), re.sub(r"\s+", "", m.group(0))))
+    for m in TOKENS.finditer(text):
+        literal = m.group("string") or m.group("raw")
+        if literal and SQL_WRITES_FILE.search(literal):
+            found.append((m.start(), SQL_MARK + " (" + " ".join(literal.split())[:60] + ")"))
     return code, sorted(found)
 
 
@@ -610,7 +630,10 @@ def check(root):
         if relpath == TABLE or (relpath, name) in told:
             continue
         names = named.get(relpath, set()) | WAYS.get(relpath, set())
-        if name and (allowed(name, names) or (relpath, name) in OWNED):
+        if what.startswith(SQL_MARK):
+            if name and (name in names or (relpath, name) in OWNED):
+                continue
+        elif name and (allowed(name, names) or (relpath, name) in OWNED):
             continue
         told.add((relpath, name))
         where = f"{relpath}:{line}: " + (f"{name} writes" if name else "writes, outside any function,")
@@ -645,6 +668,7 @@ inline constexpr WrittenFileKind kWrittenFiles[] = {
     {"a list", "<list>.lst", true, "editor/known.cpp: CKnown::Store (through WriteFileWhole)"},
     {"a copy", "*.adf", false, "editor/other.cpp: Copy, "
      "editor/other.cpp: Keep"},
+    {"a database", "x.db", false, "editor/db.cpp: CDb"},
 };
 """
 SELF_TEST_CLEAN = {
@@ -703,6 +727,11 @@ bool Read(const QString& path, QStringList& list, QString& text, QPainter& paint
     return dir.exists() && QFileInfo(path).exists() && file.exists() && fd + old >= 0;
 }
 """,
+    # A database class the table names whole: its SQL on its own database.
+    "editor/db.cpp": """
+bool CDb::Execute(const QString& sql) { return sqlite3_exec(m_db, sql.toUtf8().constData(), 0, 0, 0) == 0; }
+bool CDb::Prune() { return Execute(QStringLiteral("DELETE FROM t WHERE id < ?")); }
+""",
     "editor/other.cpp": """
 namespace {
 bool Copy(const QString& a, const QString& b) { return QFile::copy(a, b); }
@@ -755,6 +784,14 @@ SELF_TEST_PLANTED = [
        "    return file.open(QIODevice::WriteOnly) && file.commit();\n}\n", "CKnown::Backup"),
     ("editor/other.cpp", SELF_TEST_CLEAN["editor/other.cpp"]
      + "void Keep2(QByteArray& b)\n{\n    QFile::copy(a, b);\n}\n", "Keep2"),
+    # SQL that writes another file, run through a class the table names
+    # whole, from any unit and from the class itself.
+    ("editor/stray.cpp", "bool H(CDaoDatabase& db) { return db.Execute(QStringLiteral(\"VACUUM INTO 'x.db'\")); }\n",
+     "H"),
+    ("editor/stray.cpp", "bool H(CDb& db) { return db.Execute(\"ATTACH DATABASE ? AS other\"); }\n", "H"),
+    ("editor/db.cpp", "bool CDb::Execute(const QString& sql) { return sqlite3_exec(m_db, 0, 0, 0, 0) == 0; }\n"
+                      "bool CDb::Compact() { return Execute(R\"(vacuum main into '/tmp/copy.db')\"); }\n",
+     "CDb::Compact"),
     # A writer outside any function.
     ("editor/stray.cpp", "static const bool made = WriteFileWhole(QStringLiteral(\"x\"), QByteArray());\n", ""),
 ]
@@ -879,11 +916,26 @@ SYSTEM_WRITERS = {
     "posix_fallocate64", "copy_file_range", "sendfile", "sendfile64", "splice", "utime", "utimes", "futimes",
     "futimens", "utimensat", "lutimes", "setxattr", "lsetxattr", "fsetxattr", "removexattr", "lremovexattr",
     "fremovexattr", "acl_set_file", "acl_set_fd", "sqlite3_open", "sqlite3_open16", "sqlite3_open_v2",
-    "sqlite3_exec", "sqlite3_step", "sqlite3_backup_init", "sqlite3_blob_write",
+    "sqlite3_exec", "sqlite3_step", "sqlite3_backup_init", "sqlite3_blob_write", "sqlite3_get_table",
+    # A stream or a descriptor written (a file opened elsewhere, or one whose
+    # descriptor came in); the standard streams are told apart at the call.
+    "fwrite", "fwrite_unlocked", "fputs", "fputs_unlocked", "fputc", "fputc_unlocked", "putc", "putc_unlocked",
+    "putw", "fprintf", "vfprintf", "__fprintf_chk", "__vfprintf_chk", "fputws", "fputwc", "putwc", "fwprintf",
+    "vfwprintf", "__fwprintf_chk", "__vfwprintf_chk", "dprintf", "vdprintf", "__dprintf_chk", "__vdprintf_chk",
+    # A function found by its name may be any of these.
+    "dlsym", "dlvsym",
 }
+# Writers of a stream or a descriptor that write no file when the call names
+# a standard stream (the messages, the tool's output, which the tool checks).
+STREAM_WRITERS = {"fwrite", "fwrite_unlocked", "fputs", "fputs_unlocked", "fputc", "fputc_unlocked", "putc",
+                  "putc_unlocked", "putw", "fprintf", "vfprintf", "__fprintf_chk", "__vfprintf_chk", "fputws",
+                  "fputwc", "putwc", "fwprintf", "vfwprintf", "__fwprintf_chk", "__vfwprintf_chk", "dprintf",
+                  "vdprintf", "__dprintf_chk", "__vdprintf_chk", "QIODevice::write", "QIODevice::putChar"}
+STANDARD_STREAM = re.compile(r"\b(?:stdout|stderr|STDOUT_FILENO|STDERR_FILENO)\b|\b(?:dprintf|vdprintf)\s*\(\s*[12]\s*,")
 QT_WRITERS = re.compile(
     r"^(?:QFile::(?:remove|rename|copy|link|resize|setPermissions|moveToTrash|setFileTime)"
     r"|QFileDevice::(?:setPermissions|resize|setFileTime)"
+    r"|QIODevice::(?:write|putChar)"
     r"|QSaveFile::\w+|QTemporaryFile::\w+|QTemporaryDir::\w+|QLockFile::\w+"
     r"|QDir::(?:remove|rename|mkdir|mkpath|rmdir|rmpath|removeRecursively)"
     r"|QFileSystemModel::(?:remove|rmdir|mkdir)"
@@ -1167,6 +1219,37 @@ def opens_only_to_read(root, rel, line):
     return True
 
 
+def writes_no_file(root, rel, line):
+    """Whether the stream or device write at the line names a standard
+    stream (messages, the tool's output) or a buffer in memory."""
+    text, code, bodies = source_of(root, rel)
+    pos = line_start(code, line) if line > 0 else None
+    if pos is None:
+        return False
+    spans = [(s, e) for s, e, _ in bodies if s <= pos < e]
+    if not spans:
+        return False
+    start, end = spans[0]
+    statement_start = max(code.rfind(c, start, pos) for c in ";{}") + 1
+    ends = [k for k in (code.find(c, pos, end) for c in ";{") if k >= 0]
+    statement = code[max(statement_start, start):min(ends) if ends else end]
+    if STANDARD_STREAM.search(statement):
+        return True
+    body = code[start:end]
+    buffers = buffer_names(body)
+    owners = re.findall(r"(\w+)\s*(?:\.|->)\s*(?:write|putChar)\s*\(", statement)
+
+    signature_start = max(code.rfind(c, 0, start) for c in ";}") + 1
+    body = code[signature_start:end]  # with its parameters
+
+    def socket(owner):
+        """A connection to another program, declared or cast as one."""
+        kinds = r"(?:QLocalSocket|QTcpSocket|QSslSocket|QUdpSocket|QAbstractSocket)"
+        return re.search(r"\b" + kinds + r"\s*[*&]?\s*" + owner + r"\b", body) is not None \
+            or re.search(r"\b" + owner + r"\s*=\s*[^;]*\b" + kinds + r"\b", body) is not None
+    return bool(owners) and all(owner in buffers or socket(owner) for owner in owners)
+
+
 def check_objects(root, build):
     """The net over the build: every function of the product whose object
     code calls a symbol that writes (or opens, and not only to read) is
@@ -1232,6 +1315,8 @@ def check_objects(root, build):
                     continue
                 if what == "opens" and opens_only_to_read(root, rel, line):
                     continue
+                if plain in STREAM_WRITERS and writes_no_file(root, rel, line):
+                    continue
                 key = (rel, function, plain)
                 if key in told:
                     continue
@@ -1267,6 +1352,7 @@ NET_PROLOGUE = r"""
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -1333,6 +1419,17 @@ NET_PLANTED = [
     ("link and symlink", "return link(n, \"b\") == 0 && symlink(n, \"c\") == 0;"),
     ("std::filesystem::permissions", "std::filesystem::permissions(n, std::filesystem::perms::owner_read); "
                                      "return true;"),
+    ("sqlite3_get_table", "char** rows = nullptr; int r = 0, c = 0; "
+                          "return sqlite3_get_table(db, \"DELETE FROM t\", &rows, &r, &c, nullptr) == SQLITE_OK;"),
+    ("dlsym(\"unlink\")", "auto f = reinterpret_cast<int (*)(const char*)>(dlsym(RTLD_DEFAULT, \"unlink\")); "
+                         "return f(n) == 0;"),
+    ("a QIODevice opened with the caller's mode and written",
+     "QIODevice* device = reinterpret_cast<QIODevice*>(const_cast<char*>(n)); "
+     "return device->open(mode) && device->write(\"x\", 1) == 1;"),
+    ("dprintf to a descriptor", "return dprintf(std::atoi(n), \"%s\", n) > 0;"),
+    ("fwrite to a FILE*", "FILE* f = reinterpret_cast<FILE*>(const_cast<char*>(n)); "
+                          "return fwrite(\"x\", 1, 1, f) == 1;"),
+    ("fprintf to a FILE*", "FILE* f = reinterpret_cast<FILE*>(const_cast<char*>(n)); return fprintf(f, \"%s\", n) > 0;"),
 ]
 # Things of the same names that change no file: none may be named.
 NET_LOOKALIKES = r"""
@@ -1354,7 +1451,15 @@ bool LookMemory(QImage& image, QStringList& list, QString& text, std::vector<int
     list.removeAll(QStringLiteral("x"));
     text.remove(QLatin1Char(' '));
     v.erase(std::remove(v.begin(), v.end(), 0), v.end());
+    buffer.write("x", 1);
     return image.save(&buffer, "PNG");
+}
+bool LookStandardStreams(const char* n)
+{
+    fwrite(n, 1, 1, stderr);
+    fprintf(stderr, "%s\n", n);
+    dprintf(STDERR_FILENO, "%s", n);
+    return fwrite(n, 1, 1, stdout) == 1;
 }
 bool LookQuestions(const QString& p, const char* n)
 {

@@ -166,6 +166,60 @@ inline void ExpectAFileHeMayNotWriteIsNotChanged(const OfficeFileKind& kind, uns
     EXPECT_EQ(testenv::AclOf(path), before.acl) << "the owner's save keeps the ACL";
 }
 
+// A file written again stays the file its owner made: user 0's file that he
+// made 0600 and let user 1 write by an ACL, his own 0644, a file with a
+// hard link. Whoever adds (user 1, then the owner), the file keeps its
+// owner, group, mode, ACL and links exactly, and both users still add.
+inline void ExpectAFileWrittenAgainStaysItsOwners(const OfficeFileKind& kind, unsigned mask)
+{
+    const struct Case {
+        const char* name;
+        mode_t mode;
+        bool acl;      // u:USER1:rw-
+        bool hardLink; // a second name beside it
+        int writer;
+    } cases[] = {
+        {"0600 shared by an ACL, written by the user it names", 0600, true, false, 1},
+        {"the owner's own 0644, written by him", 0644, false, false, 0},
+        {"a hard link, written by another user", 0664, false, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(kind.name) + ": " + c.name);
+        const QString path = MadeInOfficeFolder(kind, mask, false);
+        const QByteArray name = QFile::encodeName(path);
+        const QByteArray link = name + ".second-name";
+        ASSERT_EQ(chmod(name.constData(), c.mode), 0);
+        if (c.acl)
+            ASSERT_TRUE(testenv::SetAcl(path, QStringLiteral("u:%1:rw-").arg(testenv::kOfficeUsers[1])));
+        if (c.hardLink)
+            ASSERT_EQ(::link(name.constData(), link.constData()), 0);
+        struct stat before {};
+        ASSERT_EQ(stat(name.constData(), &before), 0);
+        const QByteArray aclBefore = testenv::AclOf(path);
+        int step = 0;
+        for (const int user : {c.writer, 0, c.writer}) {
+            SCOPED_TRACE(user);
+            const QString value = QStringLiteral("значение %1").arg(++step);
+            EXPECT_EQ(AddAsOfficeUser(user, mask, kind, path, {value}), QStringList{QStringLiteral("written")});
+            EXPECT_TRUE(kind.stored(path).contains(value));
+            struct stat after {};
+            ASSERT_EQ(stat(name.constData(), &after), 0);
+            EXPECT_EQ(after.st_uid, before.st_uid);
+            EXPECT_EQ(after.st_gid, before.st_gid);
+            EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777) << std::oct << (after.st_mode & 07777);
+            EXPECT_EQ(testenv::AclOf(path), aclBefore);
+            EXPECT_EQ(after.st_nlink, before.st_nlink);
+            if (c.hardLink) {
+                struct stat second {};
+                ASSERT_EQ(stat(link.constData(), &second), 0);
+                EXPECT_EQ(second.st_ino, after.st_ino) << "the hard link stays a link";
+            }
+        }
+        if (c.hardLink)
+            ::unlink(link.constData());
+    }
+}
+
 // A lock file of root's that a hand made 0644: no office user may write it, so
 // every add is refused, naming the lock file, its rights and what to ask for
 // (never "busy"); the file and the lock file stay as they were.
@@ -282,6 +336,11 @@ inline void ExpectValuesAddedAtOnceAreAllThere(const OfficeFileKind& kind, unsig
     {                                                                                                           \
         for (const officewriters::OfficeFileKind& kind : kinds())                                               \
             officewriters::ExpectAFileHeMayNotWriteIsNotChanged(kind, GetParam());                              \
+    }                                                                                                           \
+    TEST_P(OfficeUsers, AFileWrittenAgainStaysItsOwners)                                                        \
+    {                                                                                                           \
+        for (const officewriters::OfficeFileKind& kind : kinds())                                               \
+            officewriters::ExpectAFileWrittenAgainStaysItsOwners(kind, GetParam());                             \
     }                                                                                                           \
     TEST_P(OfficeUsers, ARootsLockFileIsARefusalForEveryone)                                                    \
     {                                                                                                           \

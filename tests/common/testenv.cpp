@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sharedfilelock.h"
 #include "platform/wholefile.h"
 
 #ifdef TERVIK_SANITIZED
@@ -144,7 +145,17 @@ QByteArray ReadFileBytes(const QString& path)
     return f.readAll();
 }
 
-bool WriteFileBytes(const QString& path, const QByteArray& data) { return WriteFileWhole(path, data); }
+bool WriteFileBytes(const QString& path, const QByteArray& data)
+{
+    // A fixture may plant a lock file (as a hand or an earlier version left
+    // one), which no writer of the programs writes.
+    if (QFileInfo(path).fileName() == QLatin1String(CSharedFileLock::kLockFileName)) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size()
+               && file.flush();
+    }
+    return WriteFileWhole(path, data);
+}
 
 namespace {
 

@@ -21,22 +21,33 @@ namespace sharedfilestest {
 QString U(const char* text) { return QString::fromUtf8(text); }
 
 // Two names whose locks lie on one byte of the folder's lock file: renaming
-// one to the other takes that byte once, at once, both ways; nothing else is
-// left in the folder.
+// one to the other takes that byte once, at once, both ways, also when one
+// name reaches the folder through a link (locks are known by the lock file's
+// identity, never by a path's text); nothing else is left in the folder.
 TEST(SharedFiles, ARenameBetweenNamesSharingALockByteTakesItOnce)
 {
-    const QString folder = testenv::MakeTempFolder(U("shared-byte"));
-    const QString a = folder + U("1773aa87a90c1687.lst");
-    const QString b = folder + U("290fd8d4788adb58.lst");
-    ASSERT_EQ(CSharedFileLock::LockOffsetOf(a), CSharedFileLock::LockOffsetOf(b));
-    ASSERT_TRUE(testenv::WriteFileBytes(a, "значение\n"));
-    const QDeadlineTimer quick(CSharedFileLock::kWaitMs / 2);
-    EXPECT_EQ(RenameSharedFile(a, b).status, SharedFileStep::Status::Done);
-    EXPECT_EQ(RenameSharedFile(b, a).status, SharedFileStep::Status::Done);
-    EXPECT_FALSE(quick.hasExpired()) << "a rename waited on its own lock";
-    EXPECT_EQ(testenv::ReadFileBytes(a), QByteArray("значение\n"));
-    EXPECT_FALSE(QFileInfo::exists(b));
-    EXPECT_EQ(CSharedFileLock::HeldByThisThread(), 0);
+    for (const bool throughLink : {false, true}) {
+        SCOPED_TRACE(throughLink ? "through a link to the folder" : "in the folder");
+        const QString folder = testenv::MakeTempFolder(U("shared-byte"));
+        QString linked = folder;
+        if (throughLink) {
+            linked = testenv::MakeTempFolder(U("shared-byte-link")) + U("папка");
+            ASSERT_TRUE(QFile::link(folder, linked));
+            linked += QLatin1Char('/');
+        }
+        const QString a = folder + U("1773aa87a90c1687.lst");
+        const QString b = linked + U("290fd8d4788adb58.lst");
+        ASSERT_EQ(CSharedFileLock::LockOffsetOf(a), CSharedFileLock::LockOffsetOf(b));
+        ASSERT_TRUE(CSharedFileLock::KeyOf(a) == CSharedFileLock::KeyOf(b));
+        ASSERT_TRUE(testenv::WriteFileBytes(a, "значение\n"));
+        const QDeadlineTimer quick(CSharedFileLock::kWaitMs / 2);
+        EXPECT_EQ(RenameSharedFile(a, b).status, SharedFileStep::Status::Done);
+        EXPECT_EQ(RenameSharedFile(b, a).status, SharedFileStep::Status::Done);
+        EXPECT_FALSE(quick.hasExpired()) << "a rename waited on its own lock";
+        EXPECT_EQ(testenv::ReadFileBytes(a), QByteArray("значение\n"));
+        EXPECT_FALSE(QFileInfo::exists(b));
+        EXPECT_EQ(CSharedFileLock::HeldByThisThread(), 0);
+    }
 }
 
 // Two programs renaming one file back and forth between two folders, each

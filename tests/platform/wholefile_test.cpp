@@ -5,17 +5,24 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QProcess>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <fcntl.h>
+#include <functional>
+#include <grp.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/testenv.h"
 #include "platform/archive.h"
+#include "platform/sharedfilelock.h"
 #include "platform/wholefile.h"
 
 namespace {
@@ -315,9 +322,9 @@ TEST(WholeFile, NewVersionKeepsTheGroupAndRights)
 // its folder allows: the write is refused with the file's rights and owner
 // and what to ask for, and the file keeps its bytes, its inode, its rights,
 // its owner and its ACL; nothing is left beside it. A folder that keeps
-// other users' files from this user (sticky) is said as such. Another
-// user's file made at the default mask in the group's folder (made with the
-// folder's rights) is written, and keeps its rights and group.
+// Another user's file made at the default mask in the group's folder (made
+// with the folder's rights) is written, in a sticky folder too (written in
+// place: nobody replaces it), and keeps its owner, rights and group.
 TEST(WholeFile, NobodyChangesAFileHeMayNotWrite)
 {
     if (geteuid() != 0)
@@ -333,7 +340,7 @@ TEST(WholeFile, NobodyChangesAFileHeMayNotWrite)
         {"another user's file made 0644", 0644, nullptr, false, "-rw-r--r-- "},
         {"a file its owner may not write", 0444, nullptr, false, "-r--r--r-- "},
         {"an ACL that lets this user only read, group-writable file", 0, "u:40002:r--", false, "-rw-rw-r--+ "},
-        {"another user's file in a sticky folder", 0, nullptr, true, "sticky"},
+        {"another user's file in a sticky folder (written in place)", 0, nullptr, true, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -368,6 +375,8 @@ TEST(WholeFile, NobodyChangesAFileHeMayNotWrite)
         if (c.said == nullptr) {
             EXPECT_EQ(run.out, QByteArray("written"));
             EXPECT_EQ(testenv::ReadFileBytes(path), QByteArray("new"));
+            EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_EQ(after.st_uid, before.st_uid);
         } else {
             const QString said = QString::fromUtf8(run.out);
             EXPECT_TRUE(said.startsWith(QStringLiteral("refused: "))) << run.out.constData();
@@ -381,14 +390,16 @@ TEST(WholeFile, NobodyChangesAFileHeMayNotWrite)
         }
         EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
         EXPECT_EQ(after.st_gid, before.st_gid);
-        EXPECT_EQ(Entries(folder), entries) << "nothing left beside the file";
+        QStringList now = Entries(folder);
+        now.removeAll(QString::fromLatin1(CSharedFileLock::kLockFileName)); // a write in place's lock
+        EXPECT_EQ(now, entries) << "nothing left beside the file";
     }
 }
 
 // What a program makes in a data folder gets the folder's group and its
-// group rights whatever the user's mask, and a new version of a file gets the
-// file's rights, the group's widened to what the folder gives, never
-// narrowed; a file's ACL stays as it was. A folder made there is the
+// group rights whatever the user's mask, and a file written again keeps its
+// rights exactly, never widened, never narrowed; a file's ACL stays as it
+// was. A folder made there is the
 // group's too and passes the group on.
 TEST(WholeFile, WhatIsMadeGetsTheFoldersGroupAndRights)
 {
@@ -403,8 +414,8 @@ TEST(WholeFile, WhatIsMadeGetsTheFoldersGroupAndRights)
     } cases[] = {
         {"new file, group folder", 02775, 0, nullptr, 0664},
         {"new file, folder the group may only read", 02755, 0, nullptr, 0644},
-        {"0644 file rewritten, group folder", 02775, 0644, nullptr, 0664},
-        {"0600 file rewritten, group folder", 02775, 0600, nullptr, 0660},
+        {"0644 file rewritten, group folder (kept, never widened)", 02775, 0644, nullptr, 0644},
+        {"0600 file rewritten, group folder (kept, never widened)", 02775, 0600, nullptr, 0600},
         {"0666 file rewritten, folder the group may only read", 02755, 0666, nullptr, 0666},
         {"file with an ACL rewritten (the ACL's rights kept)", 02775, 0644, "u:40002:r--", 0644},
     };
@@ -442,4 +453,342 @@ TEST(WholeFile, WhatIsMadeGetsTheFoldersGroupAndRights)
             << std::oct << (made.st_mode & 07777);
         EXPECT_EQ(made.st_gid, gid_t(testenv::kOfficeGroup));
     }
+}
+
+namespace {
+
+// What a file is and holds, read back.
+struct Kept {
+    QByteArray bytes;
+    uid_t owner = 0;
+    gid_t group = 0;
+    mode_t mode = 0;
+    QByteArray acl;
+    ino_t inode = 0;
+    nlink_t links = 0;
+};
+
+Kept KeptOf(const QString& path)
+{
+    Kept kept;
+    struct stat st {};
+    if (stat(QFile::encodeName(path).constData(), &st) != 0)
+        return kept;
+    return {testenv::ReadFileBytes(path), st.st_uid, st.st_gid, st.st_mode & 07777, testenv::AclOf(path), st.st_ino,
+            st.st_nlink};
+}
+
+// Runs `child` as the user `uid` of the group `gid` alone (a user outside
+// the office group), at the mask `mask`, in a process of its own; what it
+// returned, or "did not run".
+QByteArray RunAsOutsider(unsigned uid, unsigned gid, unsigned mask, const std::function<QByteArray()>& child)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return "did not run";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(channel[0]);
+        const gid_t group = gid;
+        if (setgroups(1, &group) != 0 || setgid(group) != 0 || setuid(uid) != 0)
+            testenv::EndChild(3);
+        prctl(PR_SET_DUMPABLE, 1);
+        umask(mask);
+        const QByteArray out = child();
+        const bool sent = write(channel[1], out.constData(), size_t(out.size())) == out.size();
+        close(channel[1]);
+        testenv::EndChild(sent ? 0 : 1);
+    }
+    close(channel[1]);
+    QByteArray out;
+    char buffer[4096];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) != 0;) {
+        if (n > 0)
+            out.append(buffer, n);
+        else if (errno != EINTR)
+            break;
+    }
+    close(channel[0]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : QByteArray("did not run");
+}
+
+// A write by office user `which` (-1: the outsider) at the mask 022:
+// "written" or "refused: REASON".
+QByteArray WriteAs(int which, const QString& path, const QByteArray& bytes)
+{
+    auto write = [&] {
+        QString error;
+        return WriteFileWhole(path, bytes, &error) ? QByteArray("written") : "refused: " + error.toUtf8();
+    };
+    if (which < 0)
+        return RunAsOutsider(40009, 40009, 022, write);
+    return testenv::RunAsOfficeUser(which, 022, write).out;
+}
+
+// A reading by office user `which`: the bytes, or "unreadable".
+QByteArray ReadAs(int which, const QString& path)
+{
+    return testenv::RunAsOfficeUser(which, 022, [&] {
+               const FileRead read = ReadFileWhole(path);
+               return read.IsRead() ? read.bytes : QByteArray("unreadable");
+           }).out;
+}
+
+} // namespace
+
+// A file written again stays the file its owner made: whoever writes it
+// (another user of the group, a user let in by the file's ACL only, a user
+// outside the group let in through ACLs, the owner himself), it keeps its
+// owner, group, mode and ACL exactly, never widened and never narrowed,
+// with its hard links; the owner can still read and write it afterwards, and
+// nothing is left beside it. Only what the new version can carry is renamed
+// into place (the owner's own file with one link gets a new inode); the rest
+// is written in place (same inode).
+TEST(WholeFile, AFileWrittenAgainKeepsItsOwnerGroupModeAclAndLinks)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    const struct Case {
+        const char* name;
+        mode_t folderMode;
+        mode_t mode;        // set by the owner (office user 0)
+        const char* acl;    // added to the file
+        const char* folderAcl; // added to the folder
+        bool hardLink;      // a second name of the file in the folder
+        int writer;         // office user; -1 an outsider (uid 40009, group 40009)
+        bool sameInode;     // written in place
+    } cases[] = {
+        {"the owner's own 0644", 02775, 0644, nullptr, nullptr, false, 0, false},
+        {"the owner's own 0600 shared by an ACL", 02775, 0600, "u:40002:rw-", nullptr, false, 0, false},
+        {"a 0600 file shared by an ACL, written by the user it names", 02775, 0600, "u:40002:rw-", nullptr, false, 1,
+         true},
+        {"a 0644 file shared by an ACL, written by the user it names", 02775, 0644, "u:40002:rw-", nullptr, false, 1,
+         true},
+        {"a group file written by another user of the group", 02775, 0664, nullptr, nullptr, false, 1, true},
+        {"a group file in a sticky folder", 03775, 0664, nullptr, nullptr, false, 2, true},
+        {"a hard link written by its owner", 02775, 0664, nullptr, nullptr, true, 0, true},
+        {"a hard link written by another user", 02775, 0664, nullptr, nullptr, true, 1, true},
+        {"a file written by a user outside the group let in by ACLs", 02775, 0664, "u:40009:rw-", "u:40009:rwx",
+         false, -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = testenv::MakeOfficeFolder(QStringLiteral("whole-kept"));
+        ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), c.folderMode), 0);
+        if (c.folderAcl != nullptr)
+            ASSERT_TRUE(testenv::SetAcl(folder, QString::fromUtf8(c.folderAcl)));
+        const QString path = folder + QStringLiteral("Банки.lst");
+        const QString link = folder + QStringLiteral("Банки (ссылка).lst");
+        ASSERT_EQ(testenv::RunAsOfficeUser(0, 022, [&] {
+                      bool made = WriteFileWhole(path, QByteArray("старое"))
+                                  && chmod(QFile::encodeName(path).constData(), c.mode) == 0;
+                      if (made && c.hardLink)
+                          made = ::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()) == 0;
+                      return QByteArray(made ? "made" : "not made");
+                  }).out,
+                  "made");
+        if (c.acl != nullptr)
+            ASSERT_TRUE(testenv::SetAcl(path, QString::fromUtf8(c.acl)));
+        const Kept before = KeptOf(path);
+        const QStringList entries = Entries(folder);
+
+        EXPECT_EQ(WriteAs(c.writer, path, "новое"), QByteArray("written"));
+        const Kept after = KeptOf(path);
+        EXPECT_EQ(after.bytes, QByteArray("новое"));
+        EXPECT_EQ(after.owner, before.owner);
+        EXPECT_EQ(after.group, before.group);
+        EXPECT_EQ(after.mode, before.mode) << std::oct << after.mode << " " << before.mode;
+        EXPECT_EQ(after.acl, before.acl);
+        EXPECT_EQ(after.links, before.links);
+        EXPECT_EQ(after.inode == before.inode, c.sameInode);
+        if (c.hardLink)
+            EXPECT_EQ(KeptOf(link).inode, after.inode) << "the hard link stays a link";
+        QStringList now = Entries(folder);
+        now.removeAll(QString::fromLatin1(CSharedFileLock::kLockFileName));
+        EXPECT_EQ(now, entries) << "nothing is left beside the file";
+
+        // The owner keeps what he had: he reads and writes his file, which
+        // stays as it was made once more.
+        EXPECT_EQ(ReadAs(0, path), QByteArray("новое"));
+        EXPECT_EQ(WriteAs(0, path, "свое"), QByteArray("written"));
+        EXPECT_EQ(ReadAs(0, path), QByteArray("свое"));
+        const Kept again = KeptOf(path);
+        EXPECT_EQ(again.owner, before.owner);
+        EXPECT_EQ(again.group, before.group);
+        EXPECT_EQ(again.mode, before.mode);
+        EXPECT_EQ(again.acl, before.acl);
+        EXPECT_EQ(again.links, before.links);
+        // And the one the ACL or the group lets in still writes it.
+        EXPECT_EQ(WriteAs(c.writer, path, "еще"), QByteArray("written"));
+        EXPECT_EQ(KeptOf(path).owner, before.owner);
+    }
+}
+
+// What a program makes anew in a folder with a default ACL follows that ACL
+// as `touch` does (the mask the ACL and the mode 0666 give: "r--" under
+// "d:m::r-x"), for a file written whole and for the folder's lock file; the
+// user the default ACL names may read it and not write it.
+TEST(WholeFile, ANewFileFollowsTheFoldersDefaultAcl)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    const QString folder = testenv::MakeOfficeFolder(QStringLiteral("whole-default-acl"));
+    ASSERT_TRUE(testenv::SetAcl(folder, QStringLiteral("d:u:40003:rw-,d:m::r-x")));
+    const QString list = folder + QStringLiteral("Банки.lst");
+    const QString touched = folder + QStringLiteral("touched");
+    ASSERT_EQ(testenv::RunAsOfficeUser(0, 022, [&] {
+                  QProcess touch;
+                  touch.start(QStringLiteral("touch"), {touched});
+                  const bool made = touch.waitForFinished(60000) && touch.exitCode() == 0
+                                    && WriteFileWhole(list, QByteArray("значение\n"));
+                  const CSharedFileLock lock(list);
+                  return QByteArray(made && lock.IsHeld() ? "made" : "not made");
+              }).out,
+              "made");
+    const QByteArray acl = testenv::AclOf(touched);
+    ASSERT_FALSE(acl.isEmpty());
+    EXPECT_EQ(testenv::AclOf(list), acl);
+    EXPECT_EQ(testenv::AclOf(CSharedFileLock::LockPathOf(list)), acl);
+    EXPECT_EQ(KeptOf(list).mode, KeptOf(touched).mode) << std::oct << KeptOf(list).mode;
+    EXPECT_EQ(KeptOf(list).group, gid_t(testenv::kOfficeGroup));
+    EXPECT_TRUE(WriteAs(2, list, "чужое").startsWith("refused: "));
+    EXPECT_EQ(ReadAs(2, list), QByteArray("значение\n"));
+}
+
+// The folder's lock file is written by no writer, whatever path names it:
+// by its name, through a link to it, as a hard link to it under another
+// name, through a link to its folder; a root-made lock file too. It keeps
+// its inode, rights and bytes, and the locks in it still keep writers apart.
+TEST(WholeFile, NoWriterReplacesTheLockFile)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("whole-lock"));
+    const QString list = folder + QStringLiteral("Банки.lst");
+    ASSERT_TRUE(testenv::WriteFileBytes(list, "значение\n"));
+    { const CSharedFileLock made(list); ASSERT_TRUE(made.IsHeld()); }
+    const QString lockPath = CSharedFileLock::LockPathOf(list);
+    const QString linkedFolder = testenv::MakeTempFolder(QStringLiteral("whole-lock-link")) + QStringLiteral("папка");
+    ASSERT_TRUE(QFile::link(folder, linkedFolder));
+    ASSERT_TRUE(QFile::link(lockPath, folder + QStringLiteral("ссылка.lst")));
+    ASSERT_EQ(::link(QFile::encodeName(lockPath).constData(), QFile::encodeName(folder + QStringLiteral("вторая.lst")).constData()), 0);
+    const Kept before = KeptOf(lockPath);
+    for (const QString& name : {lockPath, folder + QStringLiteral("ссылка.lst"), folder + QStringLiteral("вторая.lst"),
+                                linkedFolder + QStringLiteral("/.tervik.lock"), folder + QStringLiteral("./.tervik.lock")}) {
+        SCOPED_TRACE(name.toStdString());
+        QString error;
+        EXPECT_FALSE(WriteFileWhole(name, QByteArray("чужое"), &error));
+        EXPECT_TRUE(error.contains(QStringLiteral("файл блокировки"))) << error.toStdString();
+        const Kept after = KeptOf(lockPath);
+        EXPECT_EQ(after.inode, before.inode);
+        EXPECT_EQ(after.mode, before.mode);
+        EXPECT_EQ(after.bytes, before.bytes);
+    }
+    // A lock file's name in a folder that has none yet is no file to write
+    // either.
+    const QString empty = testenv::MakeTempFolder(QStringLiteral("whole-lock-none"));
+    EXPECT_FALSE(WriteFileWhole(empty + QLatin1String(CSharedFileLock::kLockFileName), QByteArray("x")));
+    EXPECT_FALSE(QFileInfo::exists(empty + QLatin1String(CSharedFileLock::kLockFileName)));
+    // The lock still keeps a second holder out.
+    const CSharedFileLock first(list);
+    ASSERT_TRUE(first.IsHeld());
+    const CSharedFileLock second(linkedFolder + QStringLiteral("/Банки.lst"), 0);
+    EXPECT_FALSE(second.IsHeld());
+}
+
+// A write in place that a crash cut off: its kept copy holds the file whole.
+// A reader meanwhile waits for the writer rather than read the file half
+// written; once the writer is gone, the next reading (by a user who may
+// write the file) puts the copy back and reads it, the file keeping its
+// inode, owner and rights; a user who may only read the file reads what the
+// copy holds; the next write writes whole and leaves no copy.
+TEST(WholeFile, AWriteInPlaceCutOffIsTakenBackAndNeverReadHalfWritten)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    const QString folder = testenv::MakeOfficeFolder(QStringLiteral("whole-cut"));
+    const QString path = folder + QStringLiteral("Банки.lst");
+    const QByteArray whole = QByteArray("первое значение\nвторое значение\n").repeated(50);
+    ASSERT_EQ(WriteAs(0, path, whole), QByteArray("written"));
+    ASSERT_TRUE(testenv::SetAcl(path, QStringLiteral("u:40003:r--")));
+    const Kept before = KeptOf(path);
+
+    // A writer of user 1 that holds the file's lock and its in-place byte,
+    // has kept the copy and written half the file, and stops there.
+    int ready[2];
+    int go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t writer = fork();
+    if (writer == 0) {
+        if (!testenv::BecomeOfficeUser(1, 022))
+            testenv::EndChild(3);
+        const CSharedFileLock lock(path);
+        const CSharedFileLock inPlace(path, CSharedFileLock::kWaitMs, CSharedFileLock::Kind::InPlace);
+        QFile copy(KeptCopyOf(path));
+        QFile file(path);
+        const bool done = lock.IsHeld() && inPlace.IsHeld() && copy.open(QIODevice::WriteOnly)
+                          && copy.write(whole) == whole.size() && copy.flush()
+                          && file.open(QIODevice::ReadWrite) && file.resize(0) && file.write("половина") > 0
+                          && file.flush();
+        copy.close();
+        file.close();
+        (void)!write(ready[1], done ? "1" : "0", 1);
+        char c;
+        (void)!read(go[0], &c, 1);
+        _exit(0); // cut off: no release, no removal
+    }
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, '1');
+    // A reader started now waits for the writer: it says when it has read.
+    int readerOut[2];
+    ASSERT_EQ(pipe(readerOut), 0);
+    const pid_t reader = fork();
+    if (reader == 0) {
+        if (!testenv::BecomeOfficeUser(2, 022))
+            testenv::EndChild(3);
+        (void)!write(readerOut[1], "<", 1);
+        const FileRead read = ReadFileWhole(path);
+        const QByteArray said = read.IsRead() ? read.bytes : QByteArray("unreadable");
+        (void)!write(readerOut[1], said.constData(), size_t(said.size()));
+        testenv::EndChild(0);
+    }
+    close(readerOut[1]);
+    // The writer is cut off once the reader has begun to read: whether the
+    // reader then waits on the writer or comes after it, it reads the file
+    // whole.
+    ASSERT_EQ(read(readerOut[0], &c, 1), 1);
+    ASSERT_EQ(c, '<');
+    (void)!write(go[1], "x", 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    QByteArray readBack;
+    char buffer[4096];
+    for (ssize_t n; (n = read(readerOut[0], buffer, sizeof buffer)) > 0;)
+        readBack.append(buffer, n);
+    ASSERT_EQ(waitpid(reader, &status, 0), reader);
+    EXPECT_EQ(readBack, whole) << "the reader read the file half written";
+    // User 2 may only read: the copy stays, the file as the crash left it.
+    EXPECT_TRUE(QFileInfo::exists(KeptCopyOf(path)));
+    EXPECT_EQ(ReadAs(2, path), whole);
+
+    // The owner's reading puts the copy back.
+    EXPECT_EQ(ReadAs(0, path), whole);
+    EXPECT_FALSE(QFileInfo::exists(KeptCopyOf(path)));
+    const Kept after = KeptOf(path);
+    EXPECT_EQ(after.bytes, whole);
+    EXPECT_EQ(after.inode, before.inode);
+    EXPECT_EQ(after.owner, before.owner);
+    EXPECT_EQ(after.mode, before.mode);
+    EXPECT_EQ(after.acl, before.acl);
+
+    // A write after a cut-off write in place: whole, and no copy left.
+    ASSERT_TRUE(testenv::WriteFileBytes(KeptCopyOf(path), whole));
+    ASSERT_TRUE(testenv::WriteFileBytes(path, "половина"));
+    EXPECT_EQ(WriteAs(1, path, "новое"), QByteArray("written"));
+    EXPECT_EQ(testenv::ReadFileBytes(path), QByteArray("новое"));
+    EXPECT_FALSE(QFileInfo::exists(KeptCopyOf(path)));
+    EXPECT_EQ(KeptOf(path).owner, before.owner);
 }
