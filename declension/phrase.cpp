@@ -142,6 +142,25 @@ bool PicksFromLivingBeings(const QString& text, const PhraseHead& head)
     return IsChoiceAmongLivingBeings(TrimmedText(text.mid(head.tailStart)));
 }
 
+// An adjective the dictionary reads only as one, in the nominative, before the one
+// word after it («Старая Купавна», «Новая Ладога»): a place or a thing named by an
+// adjective that agrees with its noun, never a first name and a patronymic, whatever
+// the noun's ending («-вна»).
+bool IsAdjectiveBeforeItsNoun(const QStringList& words)
+{
+    if (words.size() != 2)
+        return false;
+    bool adjective = false;
+    for (const WordReading& r : GetWordReadings(LowerEachChar(words.at(0)))) {
+        if (r.partOfSpeech == kWordNoun)
+            return false;
+        adjective = adjective
+            || ((r.partOfSpeech == kWordAdjective || r.partOfSpeech == kWordParticiple)
+                && r.grammaticalCase == kWordNominative);
+    }
+    return adjective;
+}
+
 } // namespace
 
 QString DeclineByHead(const QString& text, int fieldCase, int animate, bool placeName)
@@ -279,7 +298,8 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
         }
     } else if (text == QStringLiteral("вкл")) {
         return text;
-    } else if (kind != kPhraseAmountInWords && !cityPrefix && MayNamePerson(text)) {
+    } else if (kind != kPhraseAmountInWords && !cityPrefix && MayNamePerson(text)
+               && !IsAdjectiveBeforeItsNoun(text.split(u' ', Qt::SkipEmptyParts))) {
         const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
         // A first name and a patronymic without a surname («Иван Иванович»).
         if (words.size() == 2 && IsNameWord(words.at(0)) && IsPatronymicWord(words.at(1))) {

@@ -240,10 +240,14 @@ bool IsFixedFirstPart(const QString& lower)
     // declines on its own declines as the first of two nouns («кресло-кровать»).
     if (lower.endsWith(u'о') || lower.endsWith(u'е'))
         return DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch) == lower;
+    // Ranks before a rank («капитан-лейтенант»), and nouns the norm keeps as a
+    // modifier of the noun after them («офис-менеджер», «кран-балка»): the
+    // dictionary cannot tell them from two nouns that both decline.
     return IsOneOf(lower, {u"вице", u"экс", u"контр", u"штаб", u"штабс", u"обер", u"унтер", u"лейб", u"генерал",
                            u"премьер", u"пресс", u"бизнес", u"интернет", u"онлайн", u"санкт", u"усть",
                            u"улан", u"йошкар", u"нью", u"бонч", u"сан", u"лос", u"лас", u"сен", u"мини",
-                           u"макси", u"супер", u"веб", u"медиа", u"пол", u"шеф", u"статс"});
+                           u"макси", u"супер", u"веб", u"медиа", u"пол", u"шеф", u"статс", u"капитан",
+                           u"офис", u"кран"});
 }
 
 // A hyphenated word: both parts decline where both are nouns («пристав-исполнитель»,
@@ -345,6 +349,15 @@ QString DeclineSingleWord(const QString& input, int fieldCase, int animate)
         // dictionary gives a variant with the first part kept.
         if (word.count(u'-') != 1 || NounGender(lower.left(hyphen)) != NounGender(lower.mid(hyphen + 1)))
             return byParts;
+        // Two nouns the dictionary reads as living beings name one person and both
+        // decline («член-корреспондент»: члена-корреспондента), as the norm has it,
+        // where the dictionary keeps the first; a fixed first part stays
+        // («генерал-майор») and was kept in `byParts` already.
+        if (DictionaryNounAnimacy(lower.left(hyphen)) == 1 && DictionaryNounAnimacy(lower.mid(hyphen + 1)) == 1) {
+            if (PhraseTracing())
+                PhraseTraceNote(QStringLiteral("«%1» is two nouns naming one person: both decline").arg(lower));
+            return byParts;
+        }
         const QString whole = DeclineWordKeepingCapital(word, fieldCase, animate);
         if (whole != byParts && ReadsAsNounInCase(LowerEachChar(whole), wanted)) {
             if (PhraseTracing())
