@@ -487,6 +487,31 @@ TEST_F(NumberWordsTest, EnglishSums)
         EXPECT_EQ(WordsStr(CParserNumbers::NumberToEnglishWords(c.input, 1)), WordsStr(c.expected)) << c.input.toStdString();
 }
 
+// A sum in English words never takes Russian currency words: the installation's
+// currencies, listed in Russian, give their English words; English words the user
+// wrote stay; an unknown currency keeps the user's words.
+TEST_F(NumberWordsTest, EnglishSumsTakeEnglishCurrencyWords)
+{
+    const struct {
+        const char* forms[6];
+        const char* input;
+        const char* expected;
+    } cases[] = {
+        {{"рубль", "рублей", "рубля", "копейка", "копеек", "копейки"}, "21.50", "twenty-one roubles and fifty kopecks"},
+        {{"рубль", "рублей", "рубля", "копейка", "копеек", "копейки"}, "1.01", "one rouble and one kopeck"},
+        {{"доллар США", "долларов США", "доллара США", "цент", "центов", "цента"}, "5", "five US dollars"},
+        {{"евро", "евро", "евро", "евроцент", "евроцентов", "евроцента"}, "2.01", "two euros and one cent"},
+        {{"фунт стерлингов", "фунтов стерлингов", "фунта стерлингов", "пенс", "пенсов", "пенса"}, "1.02",
+         "one pound sterling and two pence"},
+        {{"Dollar", "Dollars", "Dollars", "Cent", "Cents", "Cents"}, "3", "three Dollars"},
+        {{"тугрик", "тугриков", "тугрика", "мунгу", "мунгу", "мунгу"}, "3", "three тугриков"},
+    };
+    for (const auto& c : cases) {
+        UseCurrency(c.forms[0], c.forms[2], c.forms[1], c.forms[3], c.forms[5], c.forms[4]);
+        EXPECT_EQ(WordsStr(CParserNumbers::NumberToEnglishWords(c.input, 1)), WordsStr(c.expected)) << c.input;
+    }
+}
+
 TEST_F(NumberWordsTest, EnglishWholeTokenAndDigitsModes)
 {
     EXPECT_EQ(WordsStr(CParserNumbers::NumberToEnglishWords("2023", 2)), WordsStr("two thousand, and twenty-three"));
