@@ -443,11 +443,54 @@ QString DeclinePhrase(const QString& input, int kind, int gender, int fieldCase,
     return DeclineUnquotedPhrase(text, kind, gender, fieldCase, animate);
 }
 
+// An amount in words with the words it counts («двадцать один рубль пятьдесят
+// копеек»): each numeral with the currency words after it declines as a count in
+// words does (двадцатью одним рублем пятьюдесятью копейками), as a field puts a sum
+// in words with its currency into the case. Empty when every word is a numeral (a
+// field's numerals alone: each word declines by itself) or the text does not begin
+// with one.
+static QString DeclineAmountWithCountedWords(const QString& text, int fieldCase)
+{
+    using namespace declension_detail;
+    QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    const bool minus = !words.isEmpty() && words.front() == u"минус";
+    if (minus)
+        words.removeFirst();
+    if (words.isEmpty() || GetNumeralAgreement(LowerEachChar(words.front())) == kNotNumeral)
+        return {};
+    QStringList segments;
+    bool counted = false;
+    bool afterNumerals = false;
+    for (const QString& word : words) {
+        const bool numeral = GetNumeralAgreement(LowerEachChar(word)) != kNotNumeral;
+        if (numeral && (segments.isEmpty() || afterNumerals))
+            segments << word;
+        else
+            segments.back() += u' ' + word;
+        afterNumerals = !numeral;
+        counted = counted || !numeral;
+    }
+    if (!counted)
+        return {};
+    QStringList out;
+    for (const QString& segment : segments) {
+        const QString declined = DeclineCountedPhrase(segment, fieldCase, 0);
+        if (declined.isEmpty())
+            return {};
+        out << declined;
+    }
+    return (minus ? QStringLiteral("минус ") : QString()) + out.join(u' ');
+}
+
 QString DeclinePhraseWords(const QString& input, int /*gender*/, int fieldCase, int kind, int animate)
 {
     using namespace declension_detail;
     const QString text = TrimmedText(input);
     const bool amount = kind == kPhraseAmountInWords;
+    if (amount && fieldCase >= 2 && fieldCase <= 7) {
+        if (const QString counted = DeclineAmountWithCountedWords(text, fieldCase); !counted.isEmpty())
+            return counted;
+    }
     qsizetype space = FindBlank(text);
     if (space < 0)
         return amount ? DeclineNumeralWord(text, fieldCase) : DeclineSingleWord(text, fieldCase, animate);

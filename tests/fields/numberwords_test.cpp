@@ -340,6 +340,16 @@ TEST_F(NumberWordsTest, RussianSumsInEveryCase)
         EXPECT_EQ(WordsStr(CParserNumbers::SumToRussianWordsInCase(QString::fromUtf8(c.amount), c.code)),
                   WordsStr(QString::fromUtf8(c.expected)))
             << f[0] << " " << c.amount << ", code " << c.code;
+        // The same sum in words declined as an amount (`tervik-tool decline --kind 4`)
+        // takes the same forms, its currency words with it; a currency word the
+        // word engine and the dictionary do not know («фэнь») is put into the case
+        // by the currency's own rules only.
+        if (c.currency == &yuan)
+            continue;
+        EXPECT_EQ(WordsStr(DeclinePhrase(CParserNumbers::SumToRussianWordsInCase(QString::fromUtf8(c.amount), 1),
+                                         kPhraseAmountInWords, kPhraseMasculine, c.code, 0)),
+                  WordsStr(QString::fromUtf8(c.expected)))
+            << "as an amount: " << f[0] << " " << c.amount << ", code " << c.code;
     }
     // No case, or a code beyond the cases: the nominative sum.
     UseCurrency("рубль", "рубля", "рублей", "копейка", "копейки", "копеек");
