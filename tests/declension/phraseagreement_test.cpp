@@ -128,6 +128,34 @@ TEST(PhraseAgreement, EveryNounOfAListDeclines)
               QStringLiteral("договора, заключённого между сторонами"));
 }
 
+// A later member of another gender or number declines in its own: parts joined by
+// «и» after a comma each by themselves (a numeral with the words it counts, an
+// adjective with its noun, an abbreviation that stays), and a noun after «и» that
+// follows a noun with an abbreviation in capitals.
+TEST(PhraseAgreement, LaterMembersOfAnotherGenderDecline)
+{
+    ASSERT_TRUE(HasWordForms());
+    ExpectAgreementForms({
+        {"кухня, санузел и две жилые комнаты",
+         "кухни, санузла и двух жилых комнат|кухне, санузлу и двум жилым комнатам|"
+         "кухню, санузел и две жилые комнаты|кухней, санузлом и двумя жилыми комнатами|"
+         "кухне, санузле и двух жилых комнатах"},
+        {"паспорт, СНИЛС и водительское удостоверение",
+         "паспорта, СНИЛС и водительского удостоверения|паспорту, СНИЛС и водительскому удостоверению|"
+         "паспорт, СНИЛС и водительское удостоверение|паспортом, СНИЛС и водительским удостоверением|"
+         "паспорте, СНИЛС и водительском удостоверении"},
+        {"свидетельство ОГРН и устав", "свидетельства ОГРН и устава|свидетельству ОГРН и уставу|"
+                                       "свидетельство ОГРН и устав|свидетельством ОГРН и уставом|"
+                                       "свидетельстве ОГРН и уставе"},
+        // Neighbours that keep their forms.
+        {"паспорт и водительское удостоверение",
+         "паспорта и водительского удостоверения|паспорту и водительскому удостоверению|"
+         "паспорт и водительское удостоверение|паспортом и водительским удостоверением|"
+         "паспорте и водительском удостоверении"},
+        {"ИНН и КПП банка", "ИНН и КПП банка|ИНН и КПП банка|ИНН и КПП банка|ИНН и КПП банка|ИНН и КПП банка"},
+    });
+}
+
 TEST(PhraseAgreement, DigitGroupsAreOneNumber)
 {
     ASSERT_TRUE(HasWordForms());
