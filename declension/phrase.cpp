@@ -161,6 +161,75 @@ bool IsAdjectiveBeforeItsNoun(const QStringList& words)
     return adjective;
 }
 
+// «то же» before a neuter noun or its adjective («то же имущество», «то же самое
+// помещение»): «то» is the neuter of «тот» there, not the particle it is far more
+// often, and declines as «тот» does (того же имущества, тем же имуществом); the
+// words after «же» decline by their head. Empty for any other phrase.
+QString DeclineSameNeuter(const QString& text, int fieldCase, int animate)
+{
+    if (text.size() < 7 || !(text.startsWith(QStringLiteral("то же ")) || text.startsWith(QStringLiteral("То же "))))
+        return {};
+    const QString rest = TrimmedText(text.mid(6));
+    const QString next = LowerEachChar(rest.left(FindBlank(rest) < 0 ? rest.size() : FindBlank(rest)));
+    bool neuter = false;
+    for (const WordReading& r : GetWordReadings(next))
+        neuter = neuter
+            || ((r.partOfSpeech == kWordNoun || r.partOfSpeech == kWordAdjective || r.partOfSpeech == kWordPronoun)
+                && r.grammaticalCase == kWordNominative && !r.plural && r.gender == kWordNeuter);
+    if (!neuter)
+        return {};
+    static const char16_t* const kForms[8] = {u"то", u"то", u"того", u"тому", u"то", u"то", u"тем", u"том"};
+    if (fieldCase < 0 || fieldCase > 7)
+        return {};
+    QString pronoun = QString::fromUtf16(kForms[fieldCase]);
+    if (text.front().isUpper())
+        pronoun[0] = pronoun.at(0).toUpper();
+    return pronoun + QStringLiteral(" же ") + DeclineByHead(rest, fieldCase, animate);
+}
+
+// Whether the dictionary reads the word as the name of a place in the nominative.
+bool ReadsAsPlaceName(const QString& lower)
+{
+    for (const WordReading& r : GetWordReadings(lower))
+        if (r.partOfSpeech == kWordNoun && r.properName && r.grammaticalCase == kWordNominative)
+            return true;
+    return false;
+}
+
+// A place named by an adjective and a noun, both capitalised («Старая Русса»,
+// «Сергиев Посад», «Набережные Челны»): both decline, the noun as the thing it
+// names whatever other reading the dictionary has of it («Русса»). The first word
+// is one the dictionary reads only as an adjective in the nominative; a possessive
+// in -ов, -ев, -ин, which is a surname's form as well («Гусев Март»), or a word of
+// an adjective's ending the dictionary reads as a noun («Набережные»), only before
+// a word it reads as a place's name. Empty for any other phrase.
+QString DeclineAdjectiveAndPlaceNoun(const QString& text, int fieldCase)
+{
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() != 2 || words.join(u' ') != text)
+        return {};
+    for (const QString& word : words)
+        if (word.size() < 3 || !IsCapital(word.front()) || !word.back().isLower() || word.contains(u'-'))
+            return {};
+    const QString first = LowerEachChar(words.at(0));
+    const QString second = LowerEachChar(words.at(1));
+    bool adjective = false, noun = false;
+    for (const WordReading& r : GetWordReadings(first)) {
+        if (r.grammaticalCase != kWordNominative)
+            continue;
+        (r.partOfSpeech == kWordNoun ? noun : adjective) |= r.partOfSpeech == kWordNoun || r.partOfSpeech == kWordAdjective;
+    }
+    const bool possessive = EndsWithAny(first, {u"ов", u"ев", u"ин", u"ын"});
+    const bool adjectivalNoun = noun && !adjective && EndsWithAny(first, {u"ые", u"ие"});
+    if (!(adjective && !noun) && !adjectivalNoun)
+        return {};
+    if ((possessive || adjectivalNoun) && !ReadsAsPlaceName(second))
+        return {};
+    if (!possessive && !adjectivalNoun && !IsAdjectivalWord(first))
+        return {};
+    return DeclineSingleWord(words.at(0), fieldCase, 0) + u' ' + DeclineSingleWord(words.at(1), fieldCase, 0);
+}
+
 } // namespace
 
 QString DeclineByHead(const QString& text, int fieldCase, int animate, bool placeName)
@@ -177,6 +246,16 @@ QString DeclineByHead(const QString& text, int fieldCase, int animate, bool plac
                               [&] { return DeclineAdjectivesBeforeNumeral(text, fieldCase, animate); });
         if (!counted.isEmpty())
             return counted;
+    }
+    if (!placeName) {
+        const QString place = TryPath("a place named by an adjective and a noun, both capitalised: both decline",
+                                      [&] { return DeclineAdjectiveAndPlaceNoun(text, fieldCase); });
+        if (!place.isEmpty())
+            return place;
+        const QString same = TryPath("«то» before «же» and a neuter word is the neuter of «тот» and declines",
+                                     [&] { return DeclineSameNeuter(text, fieldCase, animate); });
+        if (!same.isEmpty())
+            return same;
     }
     // One word: no head to look for, unless it is a participle standing for a person
     // (its nominative ends in -й, -я or -е).

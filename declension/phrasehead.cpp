@@ -331,6 +331,10 @@ qsizetype ParticipleComplementEnd(qsizetype k, qsizetype count, const QString& p
         return -1;
     for (qsizetype j = k; j < count && j < k + 5; ++j) {
         const QString word = wordAt(j);
+        // An abbreviation in capitals after a noun of the complement names whose
+        // it is («выданная отделом ЗАГС справка»): it belongs to the complement.
+        if (j > k && j + 1 < count && IsCapitalsAbbreviation(word) && !IsPreposition(lowerAt(j - 1)))
+            continue;
         if (word.isEmpty() || !word.back().isLetter() || !word.front().isLower())
             return -1;
         const QString lower = lowerAt(j);
