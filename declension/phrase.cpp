@@ -119,7 +119,17 @@ qsizetype FinalPointSetAside(const QString& text)
     const qsizetype point = text.size() - 1;
     const qsizetype blank = text.lastIndexOf(u' ', point);
     const QStringView last = QStringView(text).mid(blank + 1, point - blank - 1);
-    if (last.isEmpty() || last.contains(u'.'))
+    // A date or a number with points inside («01.02.2024», «1.2») before the
+    // point that ends the sentence is no abbreviation: the point is set aside.
+    const auto isDateOrNumber = [](QStringView word) {
+        if (word.isEmpty() || !word.front().isDigit() || !word.back().isDigit())
+            return false;
+        for (const QChar c : word)
+            if (!c.isDigit() && c != u'.')
+                return false;
+        return true;
+    };
+    if (last.isEmpty() || (last.contains(u'.') && !(blank > 0 && isDateOrNumber(last))))
         return -1;
     if (last.size() == 1 && (IsCapital(last.front()) || last.front() == u'г' || blank < 0))
         return -1; // an initial; a year before «г.»; a letter alone

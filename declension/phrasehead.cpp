@@ -279,6 +279,23 @@ bool NamesPersonAsNoun(const QString& lower)
     return false;
 }
 
+// Whether the dictionary reads the word as a participle in the nominative of the
+// masculine or the plural and never as a noun: standing for its noun it names a
+// person («уполномоченный», «задержанные»), as the substantivised participles of
+// contracts do.
+bool NamesPersonAsParticiple(const QString& lower)
+{
+    bool participle = false;
+    for (const WordReading& reading : GetWordReadings(lower)) {
+        if (reading.partOfSpeech == kWordNoun)
+            return false;
+        participle = participle
+            || (reading.partOfSpeech == kWordParticiple && reading.grammaticalCase == kWordNominative
+                && (reading.plural || reading.gender == kWordMasculine));
+    }
+    return participle;
+}
+
 namespace {
 
 // The last word of the head when word k cannot be nominative in agreement with the
@@ -457,8 +474,15 @@ PhraseHead AnalysePhraseHead(const QString& text)
                 continue;
             }
         }
-        if (k > 0 && IsPreposition(lower))
-            return endAfter(k - 1, "a preposition begins the complement");
+        if (k > 0 && IsPreposition(lower)) {
+            // Modifiers alone before it: a participle among them stands for a
+            // person («уполномоченный по правам человека»).
+            const bool person = !modifier.isEmpty() && all.at(k - 1).declined && lowerAt(k - 1) == modifier
+                && NamesPersonAsParticiple(modifier);
+            head = endAfter(k - 1, "a preposition begins the complement");
+            head.animate = head.animate || person;
+            return head;
+        }
         // The particle after a pronoun or a pronominal adjective stays, and the
         // word before it goes on to its noun («тот же срок»: того же срока; «такой
         // же срок»: такого же срока); so does a possessive that never changes
@@ -565,7 +589,8 @@ PhraseHead AnalysePhraseHead(const QString& text)
                 head = endAfter(headEnd, participle
                                     ? "an active participle is the head and keeps its object"
                                     : "a word that cannot agree with the modifier before it begins the complement");
-                head.animate = participle || NamesPersonAsNoun(lowerAt(headEnd));
+                head.animate = participle || NamesPersonAsNoun(lowerAt(headEnd))
+                    || NamesPersonAsParticiple(lowerAt(headEnd));
                 return head;
             }
         }
@@ -577,7 +602,8 @@ PhraseHead AnalysePhraseHead(const QString& text)
             // «старший дежурный»: главного портного, старшего дежурного).
             head.words = all;
             head.rule = k == 0 ? "one word" : "the head ends the phrase";
-            head.animate = head.animate || (k > 0 && IsAdjectivalWord(lower) && NamesPersonAsNoun(lower));
+            head.animate = head.animate
+                || (k > 0 && IsAdjectivalWord(lower) && (NamesPersonAsNoun(lower) || NamesPersonAsParticiple(lower)));
             return head;
         }
         // An indefinite pronoun of «кто» or «что» before an adjective is the word the
