@@ -513,6 +513,17 @@ PhraseHead AnalysePhraseHead(const QString& text)
             // participle's own complements keep their case.
             if (word.endsWith(u',') && word.size() > 2 && k + 1 < all.size()) {
                 const QString noun = LowerEachChar(word.chopped(1));
+                // «не» before the participle stays and the participle after it
+                // agrees («товар, не бывший в употреблении»: товара, не бывшего).
+                const bool negated = lowerAt(k + 1) == u"не" && k + 2 < all.size()
+                    && (IsActiveParticiple(lowerAt(k + 2)) || IsAdjectivalWord(lowerAt(k + 2))) && IsLetterChar(noun.back())
+                    && !IsAdjectivalWord(noun) && !IsShortModifierWord(noun);
+                if (negated) {
+                    all[k].beforeParticiple = true;
+                    all[k + 1].declined = false;
+                    all[k + 1].keptBecause = "a particle before the participle";
+                    return endAfter(k + 2, "a participle after a comma agrees with the noun before it; its complements keep their case");
+                }
                 QString next = lowerAt(k + 1);
                 if (next.endsWith(QStringLiteral("ся")) && next.size() > 5)
                     next.chop(2); // a reflexive participle: «находящаяся»
@@ -644,7 +655,11 @@ PhraseHead AnalysePhraseHead(const QString& text)
             const QString next = lowerAt(k + 1);
             if ((adverb == kAdverb || !EndsWithAny(next, {u"ое", u"ее"})) && IsAdjectivalWord(next)) {
                 all[k].declined = false;
-                all[k].keptBecause = "an adverb before its adjective or participle";
+                // A numeral in words of an adverb's ending («две») is kept here too,
+                // and said to be what it is.
+                all[k].keptBecause = GetNumeralAgreement(lower) != kNotNumeral
+                    ? "a numeral inside the phrase, before the words it counts"
+                    : "an adverb before its adjective or participle";
                 continue;
             }
         }

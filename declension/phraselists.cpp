@@ -132,6 +132,27 @@ bool IsMemberOfJoinedParts(const QString& member)
     return longer;
 }
 
+// Each part of a member joined by «и», «или» by itself, in its own gender and
+// number; an abbreviation in capitals stays.
+QString DeclineJoinedParts(const QString& member, int fieldCase, int animate)
+{
+    const QStringList joined = PartsJoinedByConjunctions(member);
+    const QStringList words = member.split(u' ', Qt::SkipEmptyParts);
+    qsizetype at = 0;
+    QString declined;
+    for (const QString& part : joined) {
+        at += part.count(u' ') + 1;
+        if (!declined.isEmpty())
+            declined += u' ';
+        const int partGender = GetPhraseGender(part, nullptr);
+        declined += IsCapitalsAbbreviation(part) ? part
+                                                 : DeclineUnquotedPhrase(part, kPhraseGeneral, partGender, fieldCase, animate);
+        if (at < words.size())
+            declined += u' ' + words.at(at++); // the conjunction
+    }
+    return declined;
+}
+
 // The words at the end of a list's last member that the dictionary reads in an
 // oblique case only, after a noun or an abbreviation: its complement, which keeps
 // its case («СНИЛС и ИНН заёмщика»: «заёмщика»). Empty when there is none.
@@ -240,6 +261,17 @@ QString DeclineMembersWithComplements(const QString& text, int fieldCase, int an
     const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
     if (words.size() < 4 || words.join(u' ') != text)
         return {};
+    // A later part that is a numeral in words with the words it counts («санузел и
+    // две жилые комнаты»): each part declines by itself, the numeral governing its
+    // own words.
+    if (IsMemberOfJoinedParts(text)) {
+        bool counted = false;
+        const QStringList parts = PartsJoinedByConjunctions(text);
+        for (qsizetype p = 1; p < parts.size(); ++p)
+            counted = counted || GetNumeralAgreement(LowerEachChar(parts.at(p).left(FindBlank(parts.at(p))))) != kNotNumeral;
+        if (counted && words.front().front().isLower())
+            return DeclineJoinedParts(text, fieldCase, animate);
+    }
     QList<int> governed;
     for (qsizetype i = 1; i + 1 < words.size(); ++i) {
         const QString lower = LowerEachChar(words.at(i));
@@ -294,8 +326,12 @@ QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
         if (i + 1 == members.size())
             member = member.left(member.size() - TrailingComplement(member).size()).trimmed();
         // An abbreviation in capitals («СНИЛС», «ИНН») is a member that stays.
+        // A numeral in words with the words it counts («…, две жилые комнаты») is a
+        // member too.
+        const bool counted = FindBlank(member) > 0
+            && GetNumeralAgreement(LowerEachChar(member.left(FindBlank(member)))) != kNotNumeral && IsMemberPart(member);
         if (IsListMemberAfterComma(member) || IsCapitalsAbbreviation(member) || IsMemberWithAbbreviations(member)
-            || IsMemberOfJoinedParts(member))
+            || IsMemberOfJoinedParts(member) || counted)
             continue;
         // A noun with its own complement («…, выписка из реестра») declines whole
         // as any member does, when the first member is a thing or a person named
@@ -339,24 +375,7 @@ QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
             continue;
         }
         if (m > 0 && IsMemberOfJoinedParts(phrase)) {
-            // Each part by itself: «санузла и двух жилых комнат».
-            const QStringList joined = PartsJoinedByConjunctions(phrase);
-            const QStringList words = phrase.split(u' ', Qt::SkipEmptyParts);
-            qsizetype at = 0;
-            QString declined;
-            for (const QString& part : joined) {
-                at += part.count(u' ') + 1;
-                if (!declined.isEmpty())
-                    declined += u' ';
-                int partAnimate = animate;
-                const int partGender = GetPhraseGender(part, &partAnimate);
-                declined += IsCapitalsAbbreviation(part)
-                    ? part
-                    : DeclineUnquotedPhrase(part, kPhraseGeneral, partGender, fieldCase, animate);
-                if (at < words.size())
-                    declined += u' ' + words.at(at++); // the conjunction
-            }
-            out << declined;
+            out << DeclineJoinedParts(phrase, fieldCase, animate); // «санузла и двух жилых комнат»
             continue;
         }
         out << DeclineUnquotedPhrase(phrase, kPhraseGeneral, memberGender, fieldCase, animate);
