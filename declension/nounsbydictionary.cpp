@@ -402,6 +402,34 @@ QString ConfirmNounForm(const QString& lower, const QString& declined, int field
     return confirmed;
 }
 
+QString ConfirmPlaceNameForm(const QString& lower, const QString& declined, int fieldCase)
+{
+    const int wantedCase = DictionaryCaseOfField(fieldCase);
+    if (wantedCase == 0 || wantedCase == kWordNominative || lower.size() < 2)
+        return declined;
+    // The nominative as the name's readings alone give it.
+    NounNominative nominative;
+    nominative.properName = true;
+    bool singular = false, plural = false;
+    for (const WordReading& r : GetWordReadings(lower)) {
+        if (r.partOfSpeech != kWordNoun || !r.properName || r.indeclinable || r.grammaticalCase != kWordNominative)
+            continue;
+        if (r.plural) {
+            plural = true;
+        } else {
+            singular = true;
+            nominative.genders[r.gender] = true;
+        }
+    }
+    if (singular == plural)
+        return declined;
+    nominative.plural = plural;
+    if (ReadsAsNounForm(declined, wantedCase, nominative))
+        return declined;
+    const QString form = FormOfReadParadigm(lower, nominative, wantedCase, 0);
+    return form.isEmpty() ? declined : form;
+}
+
 int KnownNounAnimacy(const QString& lower)
 {
     if (lower.size() < 2)

@@ -170,6 +170,15 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
                                     .arg(lower, declined, noun));
         }
     }
+    // A capitalised word the dictionary reads as a place's name and as another word
+    // («Иваново»: Ивановом, not the possessive's Ивановым) takes the name's forms.
+    if (capital && fieldCase >= 2 && declined != lower) {
+        const QString place = ConfirmPlaceNameForm(lower, declined, fieldCase);
+        if (place != declined && PhraseTracing())
+            PhraseTraceNote(QStringLiteral("the dictionary reads «%1» as the name of a place: «%2» for «%3»")
+                                .arg(lower, place, declined));
+        declined = place;
+    }
     // A name the dictionary reads as indeclinable stays («Тбилиси», «Сочи», «Алматы»).
     // Asked only of a word with a capital, in a vowel foreign names end in, that the
     // engine changed; the common nouns that never decline are the engine's own list
