@@ -107,6 +107,73 @@ bool ReadsInCase(QStringView form, AdjectiveKind kind, int wordCase, bool living
     return false;
 }
 
+// A possessive adjective in -ин, -ов, -ев («мамин», «мамины», «отцов»): its kind
+// and stem by its nominative's ending, and its forms by column as the genitive …
+// prepositional of the table above (two endings where the short ones are the
+// older: «мамина» or «маминого»); false for another ending.
+bool PossessiveKind(QStringView lower, AdjectiveKind* kind, qsizetype* stem)
+{
+    if (lower.size() < 4)
+        return false;
+    const QStringView tail2 = lower.right(2);
+    const QStringView tail3 = lower.right(3);
+    if (tail2 == u"ин" || tail2 == u"ов" || tail2 == u"ев") {
+        *kind = kMasculine;
+        *stem = lower.size();
+        return true;
+    }
+    const bool possessiveStem = tail3.startsWith(u"ин") || tail3.startsWith(u"ов") || tail3.startsWith(u"ев");
+    if (!possessiveStem)
+        return false;
+    *stem = lower.size() - 1;
+    switch (lower.back().unicode()) {
+    case u'а': *kind = kFeminine; return true;
+    case u'о': *kind = kNeuter; return true;
+    case u'ы': *kind = kPlural; return true;
+    default: return false;
+    }
+}
+
+constexpr const char16_t* kPossessiveEndings[kKindCount][6] = {
+    {u"ого|а", u"ому|у", nullptr, u"ого|а", u"ым", u"ом"},
+    {u"ой", u"ой", u"у", u"у", u"ой", u"ой"},
+    {u"ого|а", u"ому|у", u"о", u"о", u"ым", u"ом"},
+    {u"ых", u"ым", nullptr, u"ых", u"ыми", u"ых"},
+};
+
+// A possessive adjective the dictionary reads only as an adjective in the
+// nominative, in the case as the dictionary reads it; empty when it does not.
+QString PossessiveFormByDictionary(const QString& lower, const QString& declined, int wordCase, bool living)
+{
+    AdjectiveKind kind = kMasculine;
+    qsizetype stem = 0;
+    if (!PossessiveKind(lower, &kind, &stem))
+        return {};
+    bool adjective = false;
+    for (const WordReading& r : GetWordReadings(lower)) {
+        if (!ReadsAsAdjective(r))
+            return {};
+        adjective = adjective || (r.grammaticalCase == kWordNominative && MatchesKind(r, kind));
+    }
+    if (!adjective || ReadsInCase(declined, kind, wordCase, living))
+        return {};
+    const bool accusative = wordCase == kWordAccusative;
+    const int column = wordCase == kWordGenitive ? 0
+        : wordCase == kWordDative                ? 1
+        : accusative                             ? (living ? 3 : 2)
+        : wordCase == kWordInstrumental          ? 4
+                                                 : 5;
+    const char16_t* endings = kPossessiveEndings[kind][column];
+    if (!endings)
+        return lower; // a thing: the accusative is the nominative
+    for (const QStringView ending : QStringView(endings).split(u'|')) {
+        const QString form = lower.left(stem) + ending.toString();
+        if (ReadsInCase(form, kind, wordCase, living))
+            return form;
+    }
+    return {};
+}
+
 } // namespace
 
 QString CheckAdjectiveByDictionary(const QString& lower, const QString& declined, int fieldCase, int animate)
@@ -117,8 +184,10 @@ QString CheckAdjectiveByDictionary(const QString& lower, const QString& declined
     AdjectiveKind kind = kMasculine;
     qsizetype stem = 0;
     bool onlyThird = false;
-    if (!NominativeKind(lower, &kind, &stem, &onlyThird))
-        return declined;
+    if (!NominativeKind(lower, &kind, &stem, &onlyThird)) {
+        const QString possessive = PossessiveFormByDictionary(lower, declined, wordCase, animate == 1);
+        return possessive.isEmpty() ? declined : possessive;
+    }
     // The nominative must be the adjective's own, of the kind its ending says, and
     // no noun.
     bool adjective = false;

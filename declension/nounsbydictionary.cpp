@@ -18,19 +18,28 @@ namespace {
 // singular, the genders it may have.
 struct NounNominative {
     bool plural = false;
+    bool properName = false; // the name of a place or a body («Крым», «Дания»)
     bool genders[4] = {false, false, false, false}; // indexed by WordGender
 };
 
 // Whether every reading of the word is a common noun that declines, and the word is
 // the nominative of one number; the number and genders through `out`. A word that
-// is also an adjective, a participle or a pronoun («рабочий», «набережная»), a
-// name of a place or a body, or an indeclinable is left to the word engine.
+// is also an adjective, a participle or a pronoun («рабочий», «набережная») or an
+// indeclinable is left to the word engine, and so is a word read both as a common
+// noun and as a name («Орёл», «орёл»). A name of a place or a body that is only
+// that («Крым», «Дания», «Иран») is checked against its own forms: the engine's
+// endings take a name in -ния for a plural and leave a short foreign one as written.
 bool ReadNounNominative(const QList<WordReading>& readings, NounNominative* out)
 {
     bool singular = false;
     bool plural = false;
+    bool common = false;
+    bool name = false;
     for (const WordReading& r : readings) {
-        if (r.partOfSpeech != kWordNoun || r.properName || r.indeclinable)
+        if (r.partOfSpeech != kWordNoun || r.indeclinable)
+            return false;
+        (r.properName ? name : common) = true;
+        if (name && common)
             return false;
         if (r.grammaticalCase != kWordNominative)
             continue;
@@ -44,6 +53,7 @@ bool ReadNounNominative(const QList<WordReading>& readings, NounNominative* out)
     if (singular == plural)
         return false; // not a nominative, or the nominative of both numbers
     out->plural = plural;
+    out->properName = name;
     return true;
 }
 
@@ -52,7 +62,7 @@ bool ReadNounNominative(const QList<WordReading>& readings, NounNominative* out)
 bool ReadsAsNounForm(QStringView form, int wordCase, const NounNominative& nominative)
 {
     for (const WordReading& r : GetWordReadings(form)) {
-        if (r.partOfSpeech != kWordNoun || r.properName || r.grammaticalCase != wordCase
+        if (r.partOfSpeech != kWordNoun || r.properName != nominative.properName || r.grammaticalCase != wordCase
             || r.plural != nominative.plural)
             continue;
         if (nominative.plural || r.gender == kWordNoGender || nominative.genders[r.gender])
@@ -390,6 +400,34 @@ QString ConfirmNounForm(const QString& lower, const QString& declined, int field
     known->engine[slot] = engine;
     known->state[slot] = state;
     return confirmed;
+}
+
+QString ConfirmPlaceNameForm(const QString& lower, const QString& declined, int fieldCase)
+{
+    const int wantedCase = DictionaryCaseOfField(fieldCase);
+    if (wantedCase == 0 || wantedCase == kWordNominative || lower.size() < 2)
+        return declined;
+    // The nominative as the name's readings alone give it.
+    NounNominative nominative;
+    nominative.properName = true;
+    bool singular = false, plural = false;
+    for (const WordReading& r : GetWordReadings(lower)) {
+        if (r.partOfSpeech != kWordNoun || !r.properName || r.indeclinable || r.grammaticalCase != kWordNominative)
+            continue;
+        if (r.plural) {
+            plural = true;
+        } else {
+            singular = true;
+            nominative.genders[r.gender] = true;
+        }
+    }
+    if (singular == plural)
+        return declined;
+    nominative.plural = plural;
+    if (ReadsAsNounForm(declined, wantedCase, nominative))
+        return declined;
+    const QString form = FormOfReadParadigm(lower, nominative, wantedCase, 0);
+    return form.isEmpty() ? declined : form;
 }
 
 int KnownNounAnimacy(const QString& lower)

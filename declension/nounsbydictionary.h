@@ -21,6 +21,14 @@
 // kept for the thread, so a word declined again costs no look-up.
 QString ConfirmNounForm(const QString& lower, const QString& declined, int fieldCase, int animate);
 
+// The form of a capitalised word (`lower`, in small letters) that the dictionary
+// reads as the name of a place and as some other word too («Иваново», a town and
+// Ivan's), in the field case (2 to 7), as the place's name: `declined` when the
+// dictionary reads it as the name in that case, the form of the name's regular
+// paradigm the dictionary reads otherwise, `declined` again when there is none.
+// Not kept for the thread: the phrase layer asks it of capitalised words only.
+QString ConfirmPlaceNameForm(const QString& lower, const QString& declined, int fieldCase);
+
 // DictionaryNounAnimacy through the words the thread keeps: 1 when the dictionary
 // reads the noun (in small letters) in the nominative as a living being, 0 as a
 // thing, -1 when it does not know it or reads it both ways.

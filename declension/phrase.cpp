@@ -119,7 +119,17 @@ qsizetype FinalPointSetAside(const QString& text)
     const qsizetype point = text.size() - 1;
     const qsizetype blank = text.lastIndexOf(u' ', point);
     const QStringView last = QStringView(text).mid(blank + 1, point - blank - 1);
-    if (last.isEmpty() || last.contains(u'.'))
+    // A date or a number with points inside («01.02.2024», «1.2») before the
+    // point that ends the sentence is no abbreviation: the point is set aside.
+    const auto isDateOrNumber = [](QStringView word) {
+        if (word.isEmpty() || !word.front().isDigit() || !word.back().isDigit())
+            return false;
+        for (const QChar c : word)
+            if (!c.isDigit() && c != u'.')
+                return false;
+        return true;
+    };
+    if (last.isEmpty() || (last.contains(u'.') && !(blank > 0 && isDateOrNumber(last))))
         return -1;
     if (last.size() == 1 && (IsCapital(last.front()) || last.front() == u'г' || blank < 0))
         return -1; // an initial; a year before «г.»; a letter alone
@@ -142,6 +152,94 @@ bool PicksFromLivingBeings(const QString& text, const PhraseHead& head)
     return IsChoiceAmongLivingBeings(TrimmedText(text.mid(head.tailStart)));
 }
 
+// An adjective the dictionary reads only as one, in the nominative, before the one
+// word after it («Старая Купавна», «Новая Ладога»): a place or a thing named by an
+// adjective that agrees with its noun, never a first name and a patronymic, whatever
+// the noun's ending («-вна»).
+bool IsAdjectiveBeforeItsNoun(const QStringList& words)
+{
+    if (words.size() != 2)
+        return false;
+    bool adjective = false;
+    for (const WordReading& r : GetWordReadings(LowerEachChar(words.at(0)))) {
+        if (r.partOfSpeech == kWordNoun)
+            return false;
+        adjective = adjective
+            || ((r.partOfSpeech == kWordAdjective || r.partOfSpeech == kWordParticiple)
+                && r.grammaticalCase == kWordNominative);
+    }
+    return adjective;
+}
+
+// «то же» before a neuter noun or its adjective («то же имущество», «то же самое
+// помещение»): «то» is the neuter of «тот» there, not the particle it is far more
+// often, and declines as «тот» does (того же имущества, тем же имуществом); the
+// words after «же» decline by their head. Empty for any other phrase.
+QString DeclineSameNeuter(const QString& text, int fieldCase, int animate)
+{
+    if (text.size() < 7 || !(text.startsWith(QStringLiteral("то же ")) || text.startsWith(QStringLiteral("То же "))))
+        return {};
+    const QString rest = TrimmedText(text.mid(6));
+    const QString next = LowerEachChar(rest.left(FindBlank(rest) < 0 ? rest.size() : FindBlank(rest)));
+    bool neuter = false;
+    for (const WordReading& r : GetWordReadings(next))
+        neuter = neuter
+            || ((r.partOfSpeech == kWordNoun || r.partOfSpeech == kWordAdjective || r.partOfSpeech == kWordPronoun)
+                && r.grammaticalCase == kWordNominative && !r.plural && r.gender == kWordNeuter);
+    if (!neuter)
+        return {};
+    static const char16_t* const kForms[8] = {u"то", u"то", u"того", u"тому", u"то", u"то", u"тем", u"том"};
+    if (fieldCase < 0 || fieldCase > 7)
+        return {};
+    QString pronoun = QString::fromUtf16(kForms[fieldCase]);
+    if (text.front().isUpper())
+        pronoun[0] = pronoun.at(0).toUpper();
+    return pronoun + QStringLiteral(" же ") + DeclineByHead(rest, fieldCase, animate);
+}
+
+// Whether the dictionary reads the word as the name of a place in the nominative.
+bool ReadsAsPlaceName(const QString& lower)
+{
+    for (const WordReading& r : GetWordReadings(lower))
+        if (r.partOfSpeech == kWordNoun && r.properName && r.grammaticalCase == kWordNominative)
+            return true;
+    return false;
+}
+
+// A place named by an adjective and a noun, both capitalised («Старая Русса»,
+// «Сергиев Посад», «Набережные Челны»): both decline, the noun as the thing it
+// names whatever other reading the dictionary has of it («Русса»). The first word
+// is one the dictionary reads only as an adjective in the nominative; a possessive
+// in -ов, -ев, -ин, which is a surname's form as well («Гусев Март»), or a word of
+// an adjective's ending the dictionary reads as a noun («Набережные»), only before
+// a word it reads as a place's name. Empty for any other phrase.
+QString DeclineAdjectiveAndPlaceNoun(const QString& text, int fieldCase)
+{
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() != 2 || words.join(u' ') != text)
+        return {};
+    for (const QString& word : words)
+        if (word.size() < 3 || !IsCapital(word.front()) || !word.back().isLower() || word.contains(u'-'))
+            return {};
+    const QString first = LowerEachChar(words.at(0));
+    const QString second = LowerEachChar(words.at(1));
+    bool adjective = false, noun = false;
+    for (const WordReading& r : GetWordReadings(first)) {
+        if (r.grammaticalCase != kWordNominative)
+            continue;
+        (r.partOfSpeech == kWordNoun ? noun : adjective) |= r.partOfSpeech == kWordNoun || r.partOfSpeech == kWordAdjective;
+    }
+    const bool possessive = EndsWithAny(first, {u"ов", u"ев", u"ин", u"ын"});
+    const bool adjectivalNoun = noun && !adjective && EndsWithAny(first, {u"ые", u"ие"});
+    if (!(adjective && !noun) && !adjectivalNoun)
+        return {};
+    if ((possessive || adjectivalNoun) && !ReadsAsPlaceName(second))
+        return {};
+    if (!possessive && !adjectivalNoun && !IsAdjectivalWord(first))
+        return {};
+    return DeclineSingleWord(words.at(0), fieldCase, 0) + u' ' + DeclineSingleWord(words.at(1), fieldCase, 0);
+}
+
 } // namespace
 
 QString DeclineByHead(const QString& text, int fieldCase, int animate, bool placeName)
@@ -158,6 +256,16 @@ QString DeclineByHead(const QString& text, int fieldCase, int animate, bool plac
                               [&] { return DeclineAdjectivesBeforeNumeral(text, fieldCase, animate); });
         if (!counted.isEmpty())
             return counted;
+    }
+    if (!placeName) {
+        const QString place = TryPath("a place named by an adjective and a noun, both capitalised: both decline",
+                                      [&] { return DeclineAdjectiveAndPlaceNoun(text, fieldCase); });
+        if (!place.isEmpty())
+            return place;
+        const QString same = TryPath("«то» before «же» and a neuter word is the neuter of «тот» and declines",
+                                     [&] { return DeclineSameNeuter(text, fieldCase, animate); });
+        if (!same.isEmpty())
+            return same;
     }
     // One word: no head to look for, unless it is a participle standing for a person
     // (its nominative ends in -й, -я or -е).
@@ -279,7 +387,8 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
         }
     } else if (text == QStringLiteral("вкл")) {
         return text;
-    } else if (kind != kPhraseAmountInWords && !cityPrefix && MayNamePerson(text)) {
+    } else if (kind != kPhraseAmountInWords && !cityPrefix && MayNamePerson(text)
+               && !IsAdjectiveBeforeItsNoun(text.split(u' ', Qt::SkipEmptyParts))) {
         const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
         // A first name and a patronymic without a surname («Иван Иванович»).
         if (words.size() == 2 && IsNameWord(words.at(0)) && IsPatronymicWord(words.at(1))) {
@@ -423,11 +532,54 @@ QString DeclinePhrase(const QString& input, int kind, int gender, int fieldCase,
     return DeclineUnquotedPhrase(text, kind, gender, fieldCase, animate);
 }
 
+// An amount in words with the words it counts («двадцать один рубль пятьдесят
+// копеек»): each numeral with the currency words after it declines as a count in
+// words does (двадцатью одним рублем пятьюдесятью копейками), as a field puts a sum
+// in words with its currency into the case. Empty when every word is a numeral (a
+// field's numerals alone: each word declines by itself) or the text does not begin
+// with one.
+static QString DeclineAmountWithCountedWords(const QString& text, int fieldCase)
+{
+    using namespace declension_detail;
+    QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    const bool minus = !words.isEmpty() && words.front() == u"минус";
+    if (minus)
+        words.removeFirst();
+    if (words.isEmpty() || GetNumeralAgreement(LowerEachChar(words.front())) == kNotNumeral)
+        return {};
+    QStringList segments;
+    bool counted = false;
+    bool afterNumerals = false;
+    for (const QString& word : words) {
+        const bool numeral = GetNumeralAgreement(LowerEachChar(word)) != kNotNumeral;
+        if (numeral && (segments.isEmpty() || afterNumerals))
+            segments << word;
+        else
+            segments.back() += u' ' + word;
+        afterNumerals = !numeral;
+        counted = counted || !numeral;
+    }
+    if (!counted)
+        return {};
+    QStringList out;
+    for (const QString& segment : segments) {
+        const QString declined = DeclineCountedPhrase(segment, fieldCase, 0);
+        if (declined.isEmpty())
+            return {};
+        out << declined;
+    }
+    return (minus ? QStringLiteral("минус ") : QString()) + out.join(u' ');
+}
+
 QString DeclinePhraseWords(const QString& input, int /*gender*/, int fieldCase, int kind, int animate)
 {
     using namespace declension_detail;
     const QString text = TrimmedText(input);
     const bool amount = kind == kPhraseAmountInWords;
+    if (amount && fieldCase >= 2 && fieldCase <= 7) {
+        if (const QString counted = DeclineAmountWithCountedWords(text, fieldCase); !counted.isEmpty())
+            return counted;
+    }
     qsizetype space = FindBlank(text);
     if (space < 0)
         return amount ? DeclineNumeralWord(text, fieldCase) : DeclineSingleWord(text, fieldCase, animate);

@@ -279,6 +279,23 @@ bool NamesPersonAsNoun(const QString& lower)
     return false;
 }
 
+// Whether the dictionary reads the word as a participle in the nominative of the
+// masculine or the plural and never as a noun: standing for its noun it names a
+// person («уполномоченный», «задержанные»), as the substantivised participles of
+// contracts do.
+bool NamesPersonAsParticiple(const QString& lower)
+{
+    bool participle = false;
+    for (const WordReading& reading : GetWordReadings(lower)) {
+        if (reading.partOfSpeech == kWordNoun)
+            return false;
+        participle = participle
+            || (reading.partOfSpeech == kWordParticiple && reading.grammaticalCase == kWordNominative
+                && (reading.plural || reading.gender == kWordMasculine));
+    }
+    return participle;
+}
+
 namespace {
 
 // The last word of the head when word k cannot be nominative in agreement with the
@@ -331,6 +348,10 @@ qsizetype ParticipleComplementEnd(qsizetype k, qsizetype count, const QString& p
         return -1;
     for (qsizetype j = k; j < count && j < k + 5; ++j) {
         const QString word = wordAt(j);
+        // An abbreviation in capitals after a noun of the complement names whose
+        // it is («выданная отделом ЗАГС справка»): it belongs to the complement.
+        if (j > k && j + 1 < count && IsCapitalsAbbreviation(word) && !IsPreposition(lowerAt(j - 1)))
+            continue;
         if (word.isEmpty() || !word.back().isLetter() || !word.front().isLower())
             return -1;
         const QString lower = lowerAt(j);
@@ -453,8 +474,15 @@ PhraseHead AnalysePhraseHead(const QString& text)
                 continue;
             }
         }
-        if (k > 0 && IsPreposition(lower))
-            return endAfter(k - 1, "a preposition begins the complement");
+        if (k > 0 && IsPreposition(lower)) {
+            // Modifiers alone before it: a participle among them stands for a
+            // person («уполномоченный по правам человека»).
+            const bool person = !modifier.isEmpty() && all.at(k - 1).declined && lowerAt(k - 1) == modifier
+                && NamesPersonAsParticiple(modifier);
+            head = endAfter(k - 1, "a preposition begins the complement");
+            head.animate = head.animate || person;
+            return head;
+        }
         // The particle after a pronoun or a pronominal adjective stays, and the
         // word before it goes on to its noun («тот же срок»: того же срока; «такой
         // же срок»: такого же срока); so does a possessive that never changes
@@ -485,6 +513,17 @@ PhraseHead AnalysePhraseHead(const QString& text)
             // participle's own complements keep their case.
             if (word.endsWith(u',') && word.size() > 2 && k + 1 < all.size()) {
                 const QString noun = LowerEachChar(word.chopped(1));
+                // «не» before the participle stays and the participle after it
+                // agrees («товар, не бывший в употреблении»: товара, не бывшего).
+                const bool negated = lowerAt(k + 1) == u"не" && k + 2 < all.size()
+                    && (IsActiveParticiple(lowerAt(k + 2)) || IsAdjectivalWord(lowerAt(k + 2))) && IsLetterChar(noun.back())
+                    && !IsAdjectivalWord(noun) && !IsShortModifierWord(noun);
+                if (negated) {
+                    all[k].beforeParticiple = true;
+                    all[k + 1].declined = false;
+                    all[k + 1].keptBecause = "a particle before the participle";
+                    return endAfter(k + 2, "a participle after a comma agrees with the noun before it; its complements keep their case");
+                }
                 QString next = lowerAt(k + 1);
                 if (next.endsWith(QStringLiteral("ся")) && next.size() > 5)
                     next.chop(2); // a reflexive participle: «находящаяся»
@@ -561,7 +600,8 @@ PhraseHead AnalysePhraseHead(const QString& text)
                 head = endAfter(headEnd, participle
                                     ? "an active participle is the head and keeps its object"
                                     : "a word that cannot agree with the modifier before it begins the complement");
-                head.animate = participle || NamesPersonAsNoun(lowerAt(headEnd));
+                head.animate = participle || NamesPersonAsNoun(lowerAt(headEnd))
+                    || NamesPersonAsParticiple(lowerAt(headEnd));
                 return head;
             }
         }
@@ -573,7 +613,8 @@ PhraseHead AnalysePhraseHead(const QString& text)
             // «старший дежурный»: главного портного, старшего дежурного).
             head.words = all;
             head.rule = k == 0 ? "one word" : "the head ends the phrase";
-            head.animate = head.animate || (k > 0 && IsAdjectivalWord(lower) && NamesPersonAsNoun(lower));
+            head.animate = head.animate
+                || (k > 0 && IsAdjectivalWord(lower) && (NamesPersonAsNoun(lower) || NamesPersonAsParticiple(lower)));
             return head;
         }
         // An indefinite pronoun of «кто» or «что» before an adjective is the word the
@@ -614,7 +655,11 @@ PhraseHead AnalysePhraseHead(const QString& text)
             const QString next = lowerAt(k + 1);
             if ((adverb == kAdverb || !EndsWithAny(next, {u"ое", u"ее"})) && IsAdjectivalWord(next)) {
                 all[k].declined = false;
-                all[k].keptBecause = "an adverb before its adjective or participle";
+                // A numeral in words of an adverb's ending («две») is kept here too,
+                // and said to be what it is.
+                all[k].keptBecause = GetNumeralAgreement(lower) != kNotNumeral
+                    ? "a numeral inside the phrase, before the words it counts"
+                    : "an adverb before its adjective or participle";
                 continue;
             }
         }

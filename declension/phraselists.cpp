@@ -8,6 +8,7 @@
 #include "declension/phraseclasses.h"
 #include "declension/phrasedispatch.h"
 #include "declension/phrasehead.h"
+#include "declension/phrasenumbers.h"
 #include "declension/phrasetext.h"
 #include "declension/pronounforms.h"
 #include "declension/wordforms.h"
@@ -78,6 +79,78 @@ bool IsMemberWithAbbreviations(const QString& member)
         }
     }
     return abbreviation;
+}
+
+// The parts of a member joined by «и», «или»; one part when there is no
+// conjunction between two words.
+QStringList PartsJoinedByConjunctions(const QString& member)
+{
+    QStringList parts;
+    QStringList part;
+    for (const QString& word : member.split(u' ', Qt::SkipEmptyParts)) {
+        if (IsConjunction(word) && !part.isEmpty()) {
+            parts << part.join(u' ');
+            part.clear();
+            continue;
+        }
+        part << word;
+    }
+    parts << part.join(u' ');
+    return parts;
+}
+
+// A part of a member that declines by itself: a noun, an abbreviation in capitals
+// (which stays), an adjective with its noun, or a numeral in words with the words
+// it counts («две жилые комнаты»).
+bool IsMemberPart(const QString& part)
+{
+    if (part.isEmpty())
+        return false;
+    if (IsCapitalsAbbreviation(part) || (FindBlank(part) < 0 && IsNounListMember(part)))
+        return true;
+    const QString first = LowerEachChar(part.left(FindBlank(part)));
+    if (GetNumeralAgreement(first) != kNotNumeral)
+        return FindBlank(part) > 0 && !DeclineCountedPhrase(part, 2, 0).isEmpty();
+    return FindBlank(part) > 0 && IsListMemberAfterComma(part);
+}
+
+// Whether a member after a comma is parts joined by «и», «или» of which one at
+// least is more than a noun or an abbreviation («санузел и две жилые комнаты»,
+// «СНИЛС и водительское удостоверение»): each part declines by itself, in its own
+// gender and number.
+bool IsMemberOfJoinedParts(const QString& member)
+{
+    const QStringList parts = PartsJoinedByConjunctions(member);
+    if (parts.size() < 2)
+        return false;
+    bool longer = false;
+    for (const QString& part : parts) {
+        if (!IsMemberPart(part))
+            return false;
+        longer = longer || (FindBlank(part) > 0 && !IsCapitalsAbbreviation(part));
+    }
+    return longer;
+}
+
+// Each part of a member joined by «и», «или» by itself, in its own gender and
+// number; an abbreviation in capitals stays.
+QString DeclineJoinedParts(const QString& member, int fieldCase, int animate)
+{
+    const QStringList joined = PartsJoinedByConjunctions(member);
+    const QStringList words = member.split(u' ', Qt::SkipEmptyParts);
+    qsizetype at = 0;
+    QString declined;
+    for (const QString& part : joined) {
+        at += part.count(u' ') + 1;
+        if (!declined.isEmpty())
+            declined += u' ';
+        const int partGender = GetPhraseGender(part, nullptr);
+        declined += IsCapitalsAbbreviation(part) ? part
+                                                 : DeclineUnquotedPhrase(part, kPhraseGeneral, partGender, fieldCase, animate);
+        if (at < words.size())
+            declined += u' ' + words.at(at++); // the conjunction
+    }
+    return declined;
 }
 
 // The words at the end of a list's last member that the dictionary reads in an
@@ -188,6 +261,17 @@ QString DeclineMembersWithComplements(const QString& text, int fieldCase, int an
     const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
     if (words.size() < 4 || words.join(u' ') != text)
         return {};
+    // A later part that is a numeral in words with the words it counts («санузел и
+    // две жилые комнаты»): each part declines by itself, the numeral governing its
+    // own words.
+    if (IsMemberOfJoinedParts(text)) {
+        bool counted = false;
+        const QStringList parts = PartsJoinedByConjunctions(text);
+        for (qsizetype p = 1; p < parts.size(); ++p)
+            counted = counted || GetNumeralAgreement(LowerEachChar(parts.at(p).left(FindBlank(parts.at(p))))) != kNotNumeral;
+        if (counted && words.front().front().isLower())
+            return DeclineJoinedParts(text, fieldCase, animate);
+    }
     QList<int> governed;
     for (qsizetype i = 1; i + 1 < words.size(); ++i) {
         const QString lower = LowerEachChar(words.at(i));
@@ -211,6 +295,12 @@ QString DeclineMembersWithComplements(const QString& text, int fieldCase, int an
             if (complementCases.contains(kWordNominative))
                 complementCases.clear();
         }
+        // A noun and an abbreviation in capitals after it («свидетельство ОГРН и
+        // устав»): the abbreviation names whose, as a genitive does; a noun in the
+        // nominative after «и» begins a member of its own.
+        if (governed.isEmpty() && IsConjunction(lower) && i == 2 && IsNounListMember(words.at(0))
+            && IsCapitalsAbbreviation(words.at(1)))
+            complementCases = {kWordGenitive};
         if (complementCases.isEmpty() || !IsConjunction(lower) || IsPreposition(LowerEachChar(words.at(i - 1)))
             || !BeginsMemberAfterComplement(words.at(i + 1), complementCases))
             continue;
@@ -236,7 +326,12 @@ QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
         if (i + 1 == members.size())
             member = member.left(member.size() - TrailingComplement(member).size()).trimmed();
         // An abbreviation in capitals («СНИЛС», «ИНН») is a member that stays.
-        if (IsListMemberAfterComma(member) || IsCapitalsAbbreviation(member) || IsMemberWithAbbreviations(member))
+        // A numeral in words with the words it counts («…, две жилые комнаты») is a
+        // member too.
+        const bool counted = FindBlank(member) > 0
+            && GetNumeralAgreement(LowerEachChar(member.left(FindBlank(member)))) != kNotNumeral && IsMemberPart(member);
+        if (IsListMemberAfterComma(member) || IsCapitalsAbbreviation(member) || IsMemberWithAbbreviations(member)
+            || IsMemberOfJoinedParts(member) || counted)
             continue;
         // A noun with its own complement («…, выписка из реестра») declines whole
         // as any member does, when the first member is a thing or a person named
@@ -277,6 +372,10 @@ QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
                                                  fieldCase, known == 1 ? 1 : animate);
             }
             out << words.join(u' ');
+            continue;
+        }
+        if (m > 0 && IsMemberOfJoinedParts(phrase)) {
+            out << DeclineJoinedParts(phrase, fieldCase, animate); // «санузла и двух жилых комнат»
             continue;
         }
         out << DeclineUnquotedPhrase(phrase, kPhraseGeneral, memberGender, fieldCase, animate);

@@ -113,6 +113,23 @@ bool IsCapitalsBetweenMarks(const QString& word)
     return IsCapitalsAbbreviation(QStringView(word).mid(begin, end - begin));
 }
 
+// Whether the dictionary reads every nominative of the word as a common noun, a
+// masculine singular living being («подмастерье», «судья» is also feminine).
+bool IsMasculineLivingBeingInDictionary(const QString& lower)
+{
+    bool nominative = false;
+    for (const WordReading& r : GetWordReadings(lower)) {
+        if (r.partOfSpeech != kWordNoun || r.properName)
+            return false;
+        if (r.grammaticalCase != kWordNominative)
+            continue;
+        if (r.plural || r.gender != kWordMasculine || !r.animate || r.inanimate)
+            return false;
+        nominative = true;
+    }
+    return nominative;
+}
+
 // One word without hyphens, lower-cased through the engine, its capital given back.
 // The capital is looked for at the first letter, so that a word in guillemets or
 // brackets keeps it too.
@@ -153,6 +170,15 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
                                     .arg(lower, declined, noun));
         }
     }
+    // A capitalised word the dictionary reads as a place's name and as another word
+    // («Иваново»: Ивановом, not the possessive's Ивановым) takes the name's forms.
+    if (capital && fieldCase >= 2 && declined != lower) {
+        const QString place = ConfirmPlaceNameForm(lower, declined, fieldCase);
+        if (place != declined && PhraseTracing())
+            PhraseTraceNote(QStringLiteral("the dictionary reads «%1» as the name of a place: «%2» for «%3»")
+                                .arg(lower, place, declined));
+        declined = place;
+    }
     // A name the dictionary reads as indeclinable stays («Тбилиси», «Сочи», «Алматы»).
     // Asked only of a word with a capital, in a vowel foreign names end in, that the
     // engine changed; the common nouns that never decline are the engine's own list
@@ -179,6 +205,19 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
         const QString genitive = DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch);
         if (genitive.endsWith(QStringLiteral("теля")) || genitive.endsWith(QStringLiteral("телей")))
             declined = genitive;
+    }
+    if ((fieldCase == 4 || fieldCase == 5) && declined == lower && IsMasculineLivingBeingInDictionary(lower)) {
+        // A man or a male animal the engine's rows take for a thing («подмастерье»):
+        // the accusative is the genitive.
+        const QString genitive = ConfirmNounForm(
+            lower, DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch), 2, 1);
+        if (genitive != lower) {
+            if (PhraseTracing())
+                PhraseTraceNote(QStringLiteral("the dictionary reads «%1» as a living being of the masculine: the "
+                                               "accusative is the genitive")
+                                    .arg(lower));
+            declined = genitive;
+        }
     }
     if ((fieldCase == 1 || fieldCase == 4 || fieldCase == 5) && declined.size() == lower.size() && lower.contains(u'ё')
         && !declined.contains(u'ё')) {
@@ -212,6 +251,26 @@ bool IsNounInDictionary(const QString& lower)
     return false;
 }
 
+// Whether the dictionary reads the word as the nominative of a plural.
+bool ReadsAsPluralNominative(const QString& lower)
+{
+    for (const WordReading& reading : GetWordReadings(lower))
+        if (reading.plural && reading.grammaticalCase == kWordNominative)
+            return true;
+    return false;
+}
+
+// Whether the dictionary reads the nominative of the word as a common noun naming
+// a living being in one of its readings at least.
+bool ReadsAsLivingBeing(const QString& lower)
+{
+    for (const WordReading& reading : GetWordReadings(lower))
+        if (reading.partOfSpeech == kWordNoun && !reading.properName && reading.grammaticalCase == kWordNominative
+            && reading.animate)
+            return true;
+    return false;
+}
+
 // The gender the engine gives a noun.
 int NounGender(const QString& lower)
 {
@@ -240,10 +299,14 @@ bool IsFixedFirstPart(const QString& lower)
     // declines on its own declines as the first of two nouns («кресло-кровать»).
     if (lower.endsWith(u'о') || lower.endsWith(u'е'))
         return DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch) == lower;
+    // Ranks before a rank («капитан-лейтенант»), and nouns the norm keeps as a
+    // modifier of the noun after them («офис-менеджер», «кран-балка»): the
+    // dictionary cannot tell them from two nouns that both decline.
     return IsOneOf(lower, {u"вице", u"экс", u"контр", u"штаб", u"штабс", u"обер", u"унтер", u"лейб", u"генерал",
                            u"премьер", u"пресс", u"бизнес", u"интернет", u"онлайн", u"санкт", u"усть",
                            u"улан", u"йошкар", u"нью", u"бонч", u"сан", u"лос", u"лас", u"сен", u"мини",
-                           u"макси", u"супер", u"веб", u"медиа", u"пол", u"шеф", u"статс"});
+                           u"макси", u"супер", u"веб", u"медиа", u"пол", u"шеф", u"статс", u"капитан",
+                           u"офис", u"кран"});
 }
 
 // A hyphenated word: both parts decline where both are nouns («пристав-исполнитель»,
@@ -278,6 +341,34 @@ QString DeclineHyphenatedWord(const QString& word, int fieldCase, int animate)
     // after it («Каменск-Уральский»: Каменска-Уральского).
     const bool adjective = fixedTail == parts.size() && parts.size() > 1
         && IsAdjectivalWord(LowerEachChar(parts.back()));
+    // A place named by two capitalised words, the last a noun: the first part
+    // names it with the last and stays («Соль-Илецк», «Нарьян-Мар»,
+    // «Ханты-Мансийск»: Соль-Илецка, Нарьян-Мара, Ханты-Мансийска). A person's
+    // two first names («Жан-Поль») and a double surname («Петров-Водкин») decline
+    // both.
+    if (fixedTail == parts.size() && parts.size() == 2 && !adjective && IsCapital(parts.front().front())
+        && IsCapital(parts.back().front()) && GetFirstNameGender(parts.front()) < 0
+        && !HasSurnameForm(parts.front())) {
+        QString last = DeclineWordKeepingCapital(parts.back(), fieldCase, animate);
+        if (last == parts.back() && fieldCase >= 2 && fieldCase <= 7) {
+            // A short last part the engine's rows keep («Мар», «Ола») takes the
+            // form the dictionary reads for the whole name (нарьян-мара), else the
+            // endings of the name read as one word (йошкаролы: Йошкар-Олы).
+            const QString first = LowerEachChar(parts.front());
+            const QString whole = first + u'-' + LowerEachChar(parts.back());
+            QString joined = ConfirmNounForm(
+                whole, DeclineWord(whole, fieldCase, &g_declScratch, &g_declScratch, &g_declScratch), fieldCase, animate);
+            if (joined != whole && joined.startsWith(first + u'-'))
+                joined.remove(first.size(), 1);
+            else
+                joined = DeclineWord(first + LowerEachChar(parts.back()), fieldCase, &g_declScratch, &g_declScratch,
+                                     &g_declScratch);
+            if (joined.startsWith(first) && joined.size() > first.size())
+                last = CapitalizeFirstLetter(joined.mid(first.size()));
+        }
+        parts.back() = last;
+        return parts.join(u'-');
+    }
     // A place named by capitals before a masculine adjective («Гусь-Хрустальный»,
     // «Каменск-Уральский»): a thing, whose accusative is its nominative whatever
     // its first part names.
@@ -345,6 +436,16 @@ QString DeclineSingleWord(const QString& input, int fieldCase, int animate)
         // dictionary gives a variant with the first part kept.
         if (word.count(u'-') != 1 || NounGender(lower.left(hyphen)) != NounGender(lower.mid(hyphen + 1)))
             return byParts;
+        // Two nouns the dictionary reads as living beings (the first in one of its
+        // readings: «член», a member) name one person and both
+        // decline («член-корреспондент»: члена-корреспондента), as the norm has it,
+        // where the dictionary keeps the first; a fixed first part stays
+        // («генерал-майор») and was kept in `byParts` already.
+        if (ReadsAsLivingBeing(lower.left(hyphen)) && DictionaryNounAnimacy(lower.mid(hyphen + 1)) == 1) {
+            if (PhraseTracing())
+                PhraseTraceNote(QStringLiteral("«%1» is two nouns naming one person: both decline").arg(lower));
+            return byParts;
+        }
         const QString whole = DeclineWordKeepingCapital(word, fieldCase, animate);
         if (whole != byParts && ReadsAsNounInCase(LowerEachChar(whole), wanted)) {
             if (PhraseTracing())
@@ -354,6 +455,21 @@ QString DeclineSingleWord(const QString& input, int fieldCase, int animate)
         }
         return byParts;
     }
+    // A capitalised word in -ия that the dictionary does not read as a plural is a
+    // name of a woman or a place in the singular («Мелания», «Стефания»), though
+    // the engine's rows take a word in -ния for the plural of one in -ние.
+    if (const QString name = DeclineFeminineNameInIya(word, fieldCase);
+        !name.isEmpty() && !ReadsAsPluralNominative(lower)) {
+        int gender = 0;
+        DeclineWord(lower, 1, &gender, &g_declScratch, &g_declScratch);
+        if (gender == kDeclPlural)
+            return name;
+    }
+    // A capitalised word in a consonant and -е the dictionary does not know is a
+    // foreign name and stays («Шульце», «Гёте»).
+    if (IsCapital(word.front()) && lower.size() > 3 && lower.endsWith(u'е')
+        && !QStringView(u"аеёиоуыэюяйь").contains(lower.at(lower.size() - 2)) && GetWordReadings(lower).isEmpty())
+        return word;
     // A reflexive participle declines before its -ся («оставшуюся», «сложившейся»).
     if (IsReflexiveParticiple(lower) && IsLetterChar(word.at(word.size() - 3)))
         return DeclineWordKeepingCapital(word.chopped(2), fieldCase, animate) + word.right(2);

@@ -34,6 +34,60 @@ const char* const kEnglishOrdinalTens[10] = {
 
 constexpr int kMaxDigits = 12;
 
+// The English words of the currencies the installation lists in Russian, by the
+// Russian word for one unit: a sum in English words never takes Russian words
+// («twenty-one roubles», not «twenty-one рублей»).
+struct EnglishCurrency {
+    const char16_t* russianUnit;
+    const char* unit1;
+    const char* unit5;
+    const char* subunit1;
+    const char* subunit5;
+};
+
+constexpr EnglishCurrency kEnglishCurrencies[] = {
+    {u"рубль", "rouble", "roubles", "kopeck", "kopecks"},
+    {u"российский рубль", "rouble", "roubles", "kopeck", "kopecks"},
+    {u"доллар сша", "US dollar", "US dollars", "cent", "cents"},
+    {u"доллар", "dollar", "dollars", "cent", "cents"},
+    {u"евро", "euro", "euros", "cent", "cents"},
+    {u"гривна", "hryvnia", "hryvnias", "kopiyka", "kopiykas"},
+    {u"тенге", "tenge", "tenge", "tiyn", "tiyn"},
+    {u"белорусский рубль", "Belarusian rouble", "Belarusian roubles", "kopeck", "kopecks"},
+    {u"фунт стерлингов", "pound sterling", "pounds sterling", "penny", "pence"},
+    {u"юань", "yuan", "yuan", "fen", "fen"},
+    {u"швейцарский франк", "Swiss franc", "Swiss francs", "centime", "centimes"},
+};
+
+bool HasCyrillic(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF)
+            return true;
+    return false;
+}
+
+// The currency words of a sum in English: the user's words where they are not
+// Russian ones, else the English words of the currency they name; a currency
+// this does not know keeps the user's words.
+struct SumCurrencyWords {
+    QString unit1, unit5, subunit1, subunit5;
+};
+
+SumCurrencyWords EnglishCurrencyWords(const CUserSettings& s)
+{
+    SumCurrencyWords words{s.unitForm1, s.unitForm5, s.subunitForm1, s.subunitForm5};
+    if (!HasCyrillic(s.unitForm1 + s.unitForm5 + s.subunitForm1 + s.subunitForm5))
+        return words;
+    const QString russian = s.unitForm1.simplified().toLower().replace(u'ё', u'е');
+    for (const EnglishCurrency& c : kEnglishCurrencies) {
+        if (russian == QStringView(c.russianUnit))
+            return {QString::fromLatin1(c.unit1), QString::fromLatin1(c.unit5), QString::fromLatin1(c.subunit1),
+                    QString::fromLatin1(c.subunit5)};
+    }
+    return words;
+}
+
 int EnglishDigit(QChar c) { return c.unicode() - u'0'; }
 
 QString Word(const char* text) { return QString::fromLatin1(text); }
@@ -186,14 +240,14 @@ QString CParserNumbers::NumberToEnglishWords(QString text, int mode)
     }
 
     if (mode == 1) {
-        const CUserSettings& s = g_userSettings;
+        const SumCurrencyWords s = EnglishCurrencyWords(g_userSettings);
         const QString cents = MakeTwoDigitFraction(fraction);
         const bool hasCents = cents != QStringLiteral("00");
         const bool negative = number.negative && (!integer.isEmpty() || hasCents);
-        const QString unit = integer == QStringLiteral("1") ? s.unitForm1 : s.unitForm5;
+        const QString unit = integer == QStringLiteral("1") ? s.unit1 : s.unit5;
         if (!hasCents)
             return WithEnglishSign(negative, CardinalOrZero(integer) + QLatin1Char(' ') + unit);
-        const QString subunit = cents == QStringLiteral("01") ? s.subunitForm1 : s.subunitForm5;
+        const QString subunit = cents == QStringLiteral("01") ? s.subunit1 : s.subunit5;
         const QString centWords = Cardinal(cents) + QLatin1Char(' ') + subunit;
         if (integer.isEmpty())
             return WithEnglishSign(negative, centWords);

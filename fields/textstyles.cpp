@@ -117,6 +117,52 @@ QString FullNameInitials(QString value, const CMyCommand& command)
     }
 }
 
+// Whether the character stands for a quote in a value after its lookup: the lookup
+// writes a quote of the answer as the double dagger (written out as «&quot;» when
+// the field is finished), and a quote entity stands here for one character too.
+bool IsQuoteMark(QChar c)
+{
+    return c == kStyleDoubleDagger || c == QChar(u'\uE000');
+}
+
+// English title case of a value whose quotes the lookup has already escaped: each
+// word is judged without the quotes before it, so a quoted word keeps its capital
+// («"Quoted Title" of It»), and the quotes are written back as they were.
+QString TitleCaseOfEscapedValue(const QString& value)
+{
+    static const QString kQuote = QStringLiteral("&quot;");
+    if (!value.contains(kQuote) && !value.contains(kStyleDoubleDagger))
+        return CParserNumbers::CapitalizeEnglishTitle(value);
+    // A quote entity stands for one character of the private use area, which the
+    // title case leaves alone and never takes for a letter or a blank.
+    const QChar entity(u'\uE000');
+    QString plain = value;
+    plain.remove(entity);
+    plain.replace(kQuote, QString(entity));
+    QString titled = CParserNumbers::CapitalizeEnglishTitle(plain);
+    static const QStringList minor = {QStringLiteral("and"), QStringLiteral("of"), QStringLiteral("or"),
+                                      QStringLiteral("to"),  QStringLiteral("a"),  QStringLiteral("an"),
+                                      QStringLiteral("the")};
+    // A word that begins with quotes: its first letter as the word alone takes it.
+    for (qsizetype i = 0; i < titled.size(); ++i) {
+        if (!IsQuoteMark(titled.at(i)) || (i > 0 && titled.at(i - 1) != u' ' && !IsQuoteMark(titled.at(i - 1))))
+            continue;
+        qsizetype letter = i;
+        while (letter < titled.size() && IsQuoteMark(titled.at(letter)))
+            ++letter;
+        qsizetype end = letter;
+        while (end < titled.size() && titled.at(end).isLetter())
+            ++end;
+        const QString word = titled.mid(letter, end - letter);
+        const bool first = titled.left(i).trimmed().isEmpty();
+        if (!word.isEmpty() && (first || !minor.contains(word)))
+            titled[letter] = titled.at(letter).toUpper();
+        i = std::max(i, end - 1);
+    }
+    titled.replace(entity, kQuote);
+    return titled;
+}
+
 } // namespace
 
 QString CParser::ApplyNameStyle(const QString& value, int style, CMyCommand command)
@@ -124,12 +170,24 @@ QString CParser::ApplyNameStyle(const QString& value, int style, CMyCommand comm
     switch (style) {
     case kStyleAllCapitals:
         return AllCapitals(value);
-    case kStyleFirstCapital:
-        return CapitalizeFirstLetter(value);
+    case kStyleFirstCapital: {
+        // Quotes the value lookup escaped before the first word stay
+        // in front of its capital.
+        qsizetype begin = 0;
+        for (;;) {
+            if (begin < value.size() && value.at(begin) == kStyleDoubleDagger)
+                ++begin;
+            else if (QStringView(value).mid(begin).startsWith(QLatin1String("&quot;")))
+                begin += 6;
+            else
+                break;
+        }
+        return value.left(begin) + CapitalizeFirstLetter(value.mid(begin));
+    }
     case kStyleSmallThenCapital:
         return AllSmall(value);
     case kStyleCapitalEnds:
-        return CParserNumbers::CapitalizeEnglishTitle(value);
+        return TitleCaseOfEscapedValue(value);
     case kStyleAbbreviation:
     case kStyleInitials:
         break;

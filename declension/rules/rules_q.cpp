@@ -410,6 +410,9 @@ constexpr RuleRow kFixes[] = {
     {u"-картель", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, kNotWritten)},
     // портфель is masculine: портфеля, портфелем; not портфели, портфелью.
     {u"-тфель", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, kNotWritten)},
+    // любовь, the common noun, drops its о as церковь does: любви, любовью (the
+    // name Любовь keeps it: Любови, declined by the first names' rules).
+    {u"-любовь", {}, RULE_BUILD(DeclOvq_Vi_Vi_Ovq_Ovqju_Vi, 2, kNotWritten)},
 };
 
 RULE_PACKED_ROWS(kPackedRows, kRows);

@@ -94,6 +94,53 @@ TEST(HyphenatedWords, PersonsInTheAccusative)
     });
 }
 
+// Two nouns naming one person both decline, whatever the dictionary's entry of the
+// compound keeps («члена-корреспондента»); a noun the norm keeps as a modifier of
+// the noun after it («офис-», «кран-») and a rank before a rank stay.
+TEST(HyphenatedWords, TwoNounsNamingAPersonAndFixedModifiers)
+{
+    ExpectPhrases({
+        {"член-корреспондент", 2, "члена-корреспондента"},
+        {"член-корреспондент", 3, "члену-корреспонденту"},
+        {"член-корреспондент", 4, "члена-корреспондента"},
+        {"член-корреспондент РАН", 6, "членом-корреспондентом РАН"},
+        {"член-корреспондент Российской академии наук", 7, "члене-корреспонденте Российской академии наук"},
+        {"врач-терапевт", 2, "врача-терапевта"},
+        {"офис-менеджер", 2, "офис-менеджера"},
+        {"офис-менеджер", 4, "офис-менеджера"},
+        {"кран-балка", 2, "кран-балки"},
+        {"кран-балка", 6, "кран-балкой"},
+        {"капитан-лейтенант", 3, "капитан-лейтенанту"},
+        // Neighbours that keep their forms.
+        {"генерал-майор", 2, "генерал-майора"},
+        {"киловатт-час", 2, "киловатт-часа"},
+        {"счет-фактура", 2, "счета-фактуры"},
+        {"вагон-ресторан", 6, "вагоном-рестораном"},
+    });
+}
+
+// A town named by two capitalised words, the last a noun: the first part stays
+// and the last declines (by the dictionary's forms of the whole name where the
+// engine keeps a short last part); a town whose last part is an adjective, and
+// two first names, decline both.
+TEST(HyphenatedWords, TownsOfTwoNounsDeclineTheirLastPart)
+{
+    ExpectPhrases({
+        {"Ханты-Мансийск", 2, "Ханты-Мансийска"},
+        {"Соль-Илецк", 6, "Соль-Илецком"},
+        {"Нарьян-Мар", 2, "Нарьян-Мара"},
+        {"Нарьян-Мар", 7, "Нарьян-Маре"},
+        {"город Нарьян-Мар", 3, "городу Нарьян-Мару"},
+        {"Кирово-Чепецк", 2, "Кирово-Чепецка"},
+        {"Йошкар-Ола", 2, "Йошкар-Олы"},
+        {"Петропавловск-Камчатский", 2, "Петропавловска-Камчатского"},
+        // Neighbours that keep their forms.
+        {"Гусь-Хрустальный", 2, "Гуся-Хрустального"},
+        {"Санкт-Петербург", 6, "Санкт-Петербургом"},
+        {"Ростов-на-Дону", 2, "Ростова-на-Дону"},
+    });
+}
+
 } // namespace
 
 namespace {

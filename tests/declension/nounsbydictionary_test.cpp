@@ -171,8 +171,10 @@ TEST_F(NounsByDictionary, KeptAnimacyIsTheDictionarys)
 }
 
 // The check itself: a wrong form of a noun the dictionary knows is built again; a
-// right one, a word that is also an adjective, an indeclinable, a place's name and
-// a word the dictionary does not hold keep what the engine gave, whatever it is.
+// right one, a word that is also an adjective, an indeclinable and a word the
+// dictionary does not hold keep what the engine gave, whatever it is. A place's name
+// the dictionary reads only as one is checked against its own forms; a word read as
+// a place and as a common noun («орёл») is left to the engine.
 TEST_F(NounsByDictionary, ConfirmsOnlyNounsTheDictionaryKnows)
 {
     struct Row {
@@ -194,7 +196,10 @@ TEST_F(NounsByDictionary, ConfirmsOnlyNounsTheDictionaryKnows)
         {u"рабочий", u"рабочйх", 2, u"рабочйх"},
         {u"набережная", u"набережнойх", 2, u"набережнойх"},
         {u"кофе", u"кофея", 2, u"кофея"},
-        {u"москва", u"москвой", 2, u"москвой"},
+        {u"москва", u"москвой", 2, u"москвы"},
+        {u"дания", u"даниям", 3, u"дании"},
+        {u"крым", u"крым", 7, u"крыме"},
+        {u"орел", u"орлей", 2, u"орлей"},
         {u"кварбозлик", u"кварбозлика", 2, u"кварбозлика"},
         {u"договор", u"договорщ", 1, u"договорщ"}, // the nominative is never checked
     };

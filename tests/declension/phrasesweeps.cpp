@@ -1433,6 +1433,56 @@ void WomenShortNamesAndLoneSurnames(QStringList& out)
     out << u"г. Пушкин"_qs << u"г. Ростов"_qs << u"г. Саров"_qs << u"г. Королёв"_qs;
     out << u"Шевчук-Грин А.С."_qs << u"Иванов-Петров И.И."_qs << u"Бонч-Бруевич В.Д."_qs << u"Склодовская-Кюри М."_qs
         << u"Салтыков-Щедрин М.Е."_qs << u"Шевчук-Грин Андрей Сергеевич"_qs << u"Фельдман М.И."_qs << u"Грин А.С."_qs;
+// Shapes next to the compounds, places, dates, pronouns, participles and lists:
+// compounds whose parts both decline and those whose first part stays, alone and
+// with a complement; places named by an adjective and a feminine noun in -вна,
+// -на; nouns in -ния, names of countries and persons among them; single words of
+// their own declension; towns of each shape, alone and after «город»; a date or a
+// number before the final point; «тот же» before nouns of each gender; a
+// participle with an agent before its noun; lists whose later member is of
+// another gender or number.
+void CompoundsPlacesAndListMembers(QStringList& out)
+{
+    for (const QString& compound :
+         {u"член-корреспондент"_qs, u"член-корреспондент РАН"_qs, u"член-корреспондент Российской академии наук"_qs,
+          u"избранный член-корреспондент"_qs, u"инженер-конструктор"_qs, u"врач-терапевт"_qs,
+          u"юрист-консультант"_qs, u"вагон-ресторан"_qs, u"школа-интернат"_qs, u"диван-кровать"_qs,
+          u"плащ-палатка"_qs, u"завод-изготовитель"_qs, u"город-герой"_qs, u"ракета-носитель"_qs,
+          u"офис-менеджер"_qs, u"офис-менеджер компании"_qs, u"кран-балка"_qs, u"кран-балка грузоподъемностью 5 т"_qs,
+          u"генерал-майор"_qs, u"вице-президент"_qs, u"пресс-секретарь"_qs, u"интернет-магазин"_qs,
+          u"бизнес-центр"_qs, u"штаб-квартира"_qs})
+        out << compound;
+    for (const QString& place : {u"Старая Купавна"_qs, u"Новая Купавна"_qs, u"Красная Пахра"_qs, u"Старая Русса"_qs,
+                                 u"Малая Вишера"_qs, u"Большая Ижора"_qs, u"Верхняя Салда"_qs, u"Новая Ладога"_qs,
+                                 u"Анна Петровна"_qs, u"Мария Ивановна"_qs, u"Ольга Ильинична"_qs})
+        out << place << u"поселок "_qs + place;
+    out << u"г. Старая Купавна"_qs << u"деревня Новая Купавна"_qs;
+    for (const QString& word : {u"Дания"_qs, u"Кения"_qs, u"Мелания"_qs, u"Стефания"_qs, u"Германия"_qs, u"Испания"_qs,
+                                u"Британия"_qs, u"Албания"_qs, u"компания"_qs, u"линия"_qs, u"Евгения"_qs,
+                                u"заявления"_qs, u"здания"_qs, u"любовь"_qs, u"подмастерье"_qs, u"Шульце"_qs,
+                                u"Крым"_qs, u"Иран"_qs, u"Лион"_qs, u"Берн"_qs, u"Рейн"_qs, u"Павел"_qs})
+        out << word;
+    out << u"Королевство Дания"_qs << u"гражданин Кении"_qs << u"ученик и подмастерье"_qs;
+    for (const QString& town :
+         {u"Набережные Челны"_qs, u"Петропавловск-Камчатский"_qs, u"Старая Русса"_qs, u"Иваново"_qs, u"Кирово-Чепецк"_qs,
+          u"Ханты-Мансийск"_qs, u"Соль-Илецк"_qs, u"Нарьян-Мар"_qs, u"Люберцы"_qs, u"Сергиев Посад"_qs,
+          u"Великие Луки"_qs, u"Бологое"_qs, u"Одинцово"_qs, u"Пушкино"_qs, u"Мытищи"_qs})
+        out << town << u"город "_qs + town;
+    for (const QString& phrase : {u"договор от 01.02.2024"_qs, u"акт от 15.03.2023"_qs, u"доверенность от 01.02.2024"_qs,
+                                  u"квартира № 15"_qs, u"помещение 2"_qs, u"дом 5"_qs, u"соглашение № 3"_qs})
+        out << phrase << phrase + u'.';
+    out << u"то же имущество"_qs << u"тот же срок"_qs << u"та же сумма"_qs << u"те же условия"_qs
+        << u"тот же самый договор"_qs << u"то же самое помещение"_qs;
+    out << u"выданная отделом ЗАГС справка"_qs << u"выданный отделом УФМС паспорт"_qs
+        << u"составленный нотариусом акт"_qs << u"подписанное сторонами соглашение"_qs
+        << u"утвержденные собранием правила"_qs << u"выданное органом опеки разрешение"_qs;
+    out << u"мамины квартиры"_qs << u"папин дом"_qs << u"мамина квартира"_qs << u"полдни"_qs << u"полдень"_qs;
+    out << u"паспорт и водительское удостоверение"_qs << u"паспорт, СНИЛС и водительское удостоверение"_qs
+        << u"свидетельства ОГРН и устав"_qs << u"свидетельство ОГРН и устав"_qs
+        << u"кухня, санузел и две жилые комнаты"_qs << u"договор и передаточный акт"_qs
+        << u"устав и учредительный договор"_qs << u"квитанция и кассовый чек"_qs;
+    out << u"участковый уполномоченный полиции"_qs << u"участковый уполномоченный"_qs
+        << u"уполномоченный по правам человека"_qs;
 }
 
 } // namespace phrasesweep
@@ -1473,6 +1523,7 @@ const QStringList& GoldenNeighbourPhrases()
         phrasesweep::ListsWithAdjectiveMembers(out);
         phrasesweep::NounsInFinalJo(out);
         phrasesweep::WomenShortNamesAndLoneSurnames(out);
+        phrasesweep::CompoundsPlacesAndListMembers(out);
         return out;
     }();
     return phrases;

@@ -397,6 +397,22 @@ TEST_F(EvaluateTest, ACaseOnAPhraseGoesToThePhraseDeclension)
                                    Command(QStringLiteral("Р:ФОРМАТ:значение"))));
 }
 
+// The styles of the variable's name that capitalise take a value whose quotes
+// the lookup wrote as «&quot;» word by word: a quoted first word keeps its
+// capital, the small words of a title stay small, the quotes stay.
+TEST_F(EvaluateTest, CapitalisingStylesSeeThroughEscapedQuotes)
+{
+    Check({
+        {QStringLiteral("\"quoted title\" of it"), QStringLiteral("ЗначениЕ"),
+         QStringLiteral("&quot;Quoted Title&quot; of It")},
+        {QStringLiteral("the \"old bank\" and \"of\" it"), QStringLiteral("ЗначениЕ"),
+         QStringLiteral("The &quot;Old Bank&quot; and &quot;of&quot; It")},
+        {QStringLiteral("the end of it"), QStringLiteral("ЗначениЕ"), QStringLiteral("The End of It")},
+        {QStringLiteral("\"договор\" аренды"), QStringLiteral("Значение"), QStringLiteral("&quot;Договор&quot; аренды")},
+        {QStringLiteral("договор аренды"), QStringLiteral("Значение"), QStringLiteral("Договор аренды")},
+    });
+}
+
 TEST_F(EvaluateTest, NamesGoToTheirOwnRules)
 {
     AddVariable(QStringLiteral("ФИО"), QStringLiteral("Иванов Иван Иванович"));

@@ -340,6 +340,16 @@ TEST_F(NumberWordsTest, RussianSumsInEveryCase)
         EXPECT_EQ(WordsStr(CParserNumbers::SumToRussianWordsInCase(QString::fromUtf8(c.amount), c.code)),
                   WordsStr(QString::fromUtf8(c.expected)))
             << f[0] << " " << c.amount << ", code " << c.code;
+        // The same sum in words declined as an amount (`tervik-tool decline --kind 4`)
+        // takes the same forms, its currency words with it; a currency word the
+        // word engine and the dictionary do not know («фэнь») is put into the case
+        // by the currency's own rules only.
+        if (c.currency == &yuan)
+            continue;
+        EXPECT_EQ(WordsStr(DeclinePhrase(CParserNumbers::SumToRussianWordsInCase(QString::fromUtf8(c.amount), 1),
+                                         kPhraseAmountInWords, kPhraseMasculine, c.code, 0)),
+                  WordsStr(QString::fromUtf8(c.expected)))
+            << "as an amount: " << f[0] << " " << c.amount << ", code " << c.code;
     }
     // No case, or a code beyond the cases: the nominative sum.
     UseCurrency("рубль", "рубля", "рублей", "копейка", "копейки", "копеек");
@@ -485,6 +495,31 @@ TEST_F(NumberWordsTest, EnglishSums)
     };
     for (const auto& c : cases)
         EXPECT_EQ(WordsStr(CParserNumbers::NumberToEnglishWords(c.input, 1)), WordsStr(c.expected)) << c.input.toStdString();
+}
+
+// A sum in English words never takes Russian currency words: the installation's
+// currencies, listed in Russian, give their English words; English words the user
+// wrote stay; an unknown currency keeps the user's words.
+TEST_F(NumberWordsTest, EnglishSumsTakeEnglishCurrencyWords)
+{
+    const struct {
+        const char* forms[6];
+        const char* input;
+        const char* expected;
+    } cases[] = {
+        {{"рубль", "рублей", "рубля", "копейка", "копеек", "копейки"}, "21.50", "twenty-one roubles and fifty kopecks"},
+        {{"рубль", "рублей", "рубля", "копейка", "копеек", "копейки"}, "1.01", "one rouble and one kopeck"},
+        {{"доллар США", "долларов США", "доллара США", "цент", "центов", "цента"}, "5", "five US dollars"},
+        {{"евро", "евро", "евро", "евроцент", "евроцентов", "евроцента"}, "2.01", "two euros and one cent"},
+        {{"фунт стерлингов", "фунтов стерлингов", "фунта стерлингов", "пенс", "пенсов", "пенса"}, "1.02",
+         "one pound sterling and two pence"},
+        {{"Dollar", "Dollars", "Dollars", "Cent", "Cents", "Cents"}, "3", "three Dollars"},
+        {{"тугрик", "тугриков", "тугрика", "мунгу", "мунгу", "мунгу"}, "3", "three тугриков"},
+    };
+    for (const auto& c : cases) {
+        UseCurrency(c.forms[0], c.forms[2], c.forms[1], c.forms[3], c.forms[5], c.forms[4]);
+        EXPECT_EQ(WordsStr(CParserNumbers::NumberToEnglishWords(c.input, 1)), WordsStr(c.expected)) << c.input;
+    }
 }
 
 TEST_F(NumberWordsTest, EnglishWholeTokenAndDigitsModes)

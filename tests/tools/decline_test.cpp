@@ -42,6 +42,12 @@ TEST(DeclineTool, PhraseInTheCase)
          "Склодовской-Кюри М.\n"},
         {{"decline", "--case", "4", "--animate", "1", "все", "рвы"}, "всех рвы\n"},
         {{"decline", "--case", "2", "--kind", "4", "пятьсот двадцать"}, "пятисот двадцати\n"},
+        // An amount with its currency words: each numeral governs the words after
+        // it, as a field's sum in words has it.
+        {{"decline", "--case", "6", "--kind", "4", "пять рублей"}, "пятью рублями\n"},
+        {{"decline", "--case", "3", "--kind", "4", "двадцать один рубль пятьдесят копеек"},
+         "двадцати одному рублю пятидесяти копейкам\n"},
+        {{"decline", "--case", "7", "--kind", "4", "одна тысяча рублей"}, "одной тысяче рублей\n"},
         {{"decline", "--case", "7", "г. Уфа"}, "г.&nbsp;Уфе\n"},
         // The head declines, the complement keeps its form.
         {{"decline", "--case", "2", "председатель совета директоров"}, "председателя совета директоров\n"},
@@ -119,6 +125,19 @@ TEST(DeclineTool, ExplainShowsTheHeadTheTailAndTheRule)
          "taken: every word declines by itself (an amount in words)\n"
          "taken: changed: «(сто» → «(ста», «двадцать» → «двадцати», «тысяч)» → «тысячам)»\n"
          "taken: as written in this case: «120 000 рублей»\n"},
+        // «не» before a participle after a comma stays, the participle agrees; a
+        // numeral kept inside a phrase is said to be a numeral.
+        {{"decline", "--case", "2", "--explain", "товар, не бывший в употреблении"},
+         "товара, не бывшего в употреблении\n"
+         "head: товар, не бывший\n"
+         "kept in the head: не\n"
+         "tail: в употреблении\n"
+         "rule: a participle after a comma agrees with the noun before it; its complements keep their case\n"
+         "taken: head «товар, не бывший», kept in it «не», tail «в употреблении» kept: a participle after a comma "
+         "agrees with the noun before it; its complements keep their case\n"
+         "taken: «не» stays as written: a particle before the participle\n"
+         "taken: changed: «товар,» → «товара,», «бывший» → «бывшего»\n"
+         "taken: as written in this case: «не в употреблении»\n"},
         {{"decline", "--case", "3", "--explain", "директор ООО \"Ромашка\""},
          "директору ООО \"Ромашка\"\n"
          "head: директор\n"
