@@ -214,6 +214,7 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
     else
         m_pMainWnd->show();
     TellDamagedWordForms();
+    TellCrashCopies();
 
     try {
         RegisterAdfFileType(qApp);
