@@ -1715,18 +1715,16 @@ QString CrashCopiesNotice(const std::vector<CrashCopy>& copies)
         if (name.endsWith(QStringLiteral(".adf"), Qt::CaseInsensitive))
             name.chop(4);
         lines << (QFileInfo(c.filePath).isFile()
-                      ? QStringLiteral("«%1» (%2): изменения в копии \"%3\"")
-                            .arg(name, ShownPath(c.filePath), ShownPath(c.copy))
-                      : QStringLiteral("«%1» (файла шаблона %2 больше нет): изменения в копии \"%3\"")
-                            .arg(name, ShownPath(c.filePath), ShownPath(c.copy)));
+                      ? QStringLiteral("«%1»: копия \"%2\"").arg(name, ShownPath(c.copy))
+                      : QStringLiteral("«%1» (шаблона больше нет, откройте саму копию): копия \"%2\"")
+                            .arg(name, ShownPath(c.copy)));
     }
     if (copies.size() > kNamed)
         lines << QStringLiteral("и еще %1").arg(copies.size() - kNamed);
-    return QStringLiteral("Программа была завершена аварийно: в копиях автосохранения остались изменения, которых "
-                          "нет в шаблонах.\n\n")
-           + lines.join(QLatin1Char('\n'))
-           + QStringLiteral("\n\nОткройте шаблон, чтобы вернуть изменения: при открытии они вносятся в него. "
-                            "Копия шаблона, которого больше нет, открывается сама.");
+    return QStringLiteral("В копиях автосохранения остались изменения, которых нет в шаблонах (программа была "
+                          "завершена аварийно или документ закрыт без сохранения):\n\n")
+           + lines.join(QStringLiteral("\n\n"))
+           + QStringLiteral("\n\nОткройте шаблон, чтобы вернуть изменения: при открытии они вносятся в него.");
 }
 
 void CrashCopyFolders(QStringList& trees, QStringList& folders)

@@ -1897,7 +1897,8 @@ TEST_F(AutosaveTest, StartUpFindsTheCrashCopiesThatHoldWork)
         EXPECT_TRUE(notice.contains(QStringLiteral("«") + QFileInfo(c.filePath).completeBaseName() + QStringLiteral("»")))
             << notice.toStdString();
     }
-    EXPECT_TRUE(notice.contains(QStringLiteral("файла шаблона ") + library + QStringLiteral("Удаленный.adf больше нет")))
+    EXPECT_TRUE(notice.contains(QStringLiteral("«Удаленный» (шаблона больше нет, откройте саму копию): копия \"")
+                                + library + QStringLiteral("~@Удаленный.adf\"")))
         << notice.toStdString();
     EXPECT_TRUE(CrashCopiesNotice({}).isEmpty());
 
