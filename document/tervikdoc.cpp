@@ -550,9 +550,12 @@ CTervikDoc::OpenedCopy CTervikDoc::OpenAutoSaveCopies(const QString& path)
     // program opening the file at once judges its copies against the file as
     // this one leaves it, never against a file it then writes over. A file
     // another program keeps locked leaves its copies as they are, for the
-    // next opening, and the user is told.
+    // next opening, and the user is told. (A lock this user may not take,
+    // by the folder's or the lock file's rights, refuses the copies' locks
+    // as well: no copy is touched then, and the write that cannot be made
+    // says why.)
     auto fileLock = std::make_unique<CSharedFileLock>(path);
-    if (fileLock->IsBusy()) {
+    if (fileLock->IsHeldElsewhere()) {
         const QString why = fileLock->Error();
         fileLock.reset();
         ShowMessage(why + QStringLiteral("\n\nКопии автосохранения файла \"%1\" не проверены и остаются на месте: "
