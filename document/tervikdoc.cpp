@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <new>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "model/datafolders.h"
@@ -341,8 +343,10 @@ bool CTervikDoc::SaveFile(const QString& path)
     }
     // A copy written elsewhere («Сохранить как») leaves the document on its
     // own file, which stays as it was read.
-    if (path == filePath || path == m_strPathName)
+    if (path == filePath || path == m_strPathName) {
         RememberFileAsRead(path);
+        m_copyWorkTaken = false;
+    }
     filePath = path;
     return true;
 }
@@ -456,6 +460,24 @@ QByteArray RecordedBaseOf(const QString& copy, const QByteArray& copyBytes)
     return base.size() == DigestOf(QByteArray()).size() ? base : QByteArray();
 }
 
+// What the copy's record says of its work against the file as it stands:
+// true when the copy holds work the file lacks (its bytes differ from the
+// file's, or no file stands there), false when the file holds the copy's
+// bytes; nothing when the copy has no record of its bytes (its time decides
+// then) or either file cannot be read now.
+std::optional<bool> RecordSaysCopyHoldsWork(const QString& copy, const QString& file)
+{
+    const FileRead copyRead = ReadFileWhole(copy);
+    if (!copyRead.IsRead() || RecordedBaseOf(copy, copyRead.bytes).isEmpty())
+        return std::nullopt;
+    const FileRead fileRead = ReadFileWhole(file);
+    if (fileRead.status == FileRead::Status::Missing)
+        return true;
+    if (!fileRead.IsRead())
+        return std::nullopt;
+    return copyRead.bytes != fileRead.bytes;
+}
+
 // True when what stands at the record's place may be written over: nothing,
 // or a record (never a file of another kind that happens to have its name).
 bool CopyRecordPlaceIsFree(const QString& record)
@@ -517,13 +539,34 @@ private:
 
 } // namespace
 
-QString CTervikDoc::OpenAutoSaveCopies(const QString& path)
+CTervikDoc::OpenedCopy CTervikDoc::OpenAutoSaveCopies(const QString& path)
 {
     ReleaseAutoSaveCopy();
     const QStringList copies = AutoSaveCopiesOf(path);
     if (copies.isEmpty())
-        return path;
-    // The copies that no running program holds, with their locks.
+        return {path, false};
+    // The file's lock is held from the judgement of the copies to the put-back
+    // (taken before the copies' locks, which are never waited for): another
+    // program opening the file at once judges its copies against the file as
+    // this one leaves it, never against a file it then writes over. A file
+    // another program keeps locked leaves its copies as they are, for the
+    // next opening, and the user is told. (A lock this user may not take,
+    // by the folder's or the lock file's rights, refuses the copies' locks
+    // as well: no copy is touched then, and the write that cannot be made
+    // says why.)
+    auto fileLock = std::make_unique<CSharedFileLock>(path);
+    if (fileLock->IsHeldElsewhere()) {
+        const QString why = fileLock->Error();
+        fileLock.reset();
+        ShowMessage(why + QStringLiteral("\n\nКопии автосохранения файла \"%1\" не проверены и остаются на месте: "
+                                         "изменения из них будут внесены при следующем открытии.")
+                              .arg(ShownPath(path)),
+                    MsgButtons::Ok, MsgIcon::Warning);
+        return {path, false};
+    }
+    // The copies that no running program holds, with their locks: each is
+    // judged, put back, set aside or left under its lock, so that a copy is
+    // taken back by one program only.
     struct Held {
         QString copy;
         std::unique_ptr<CSharedFileLock> lock;
@@ -545,10 +588,15 @@ QString CTervikDoc::OpenAutoSaveCopies(const QString& path)
     // still holds what the copy's work was made on (the copy is put back
     // when it differs), or another program saved it since (the copy is set
     // aside when it differs), whatever the times say: a save may leave the
-    // file's time and size as they were. A copy without one (an earlier
-    // build's) is judged by its time.
+    // file's time and size as they were, a coarse clock may give the copy
+    // the file's time, and only a file's owner may set its time. A copy
+    // without one (an earlier build's) is judged by its time.
     const QFileInfo file(path);
-    std::vector<QFileInfo> newer;
+    struct Newer {
+        QFileInfo info;
+        bool recorded = false; // its record decided
+    };
+    std::vector<Newer> newer;
     QStringList older;
     std::optional<FileRead> fileBytes;
     for (const Held& h : held) {
@@ -556,7 +604,7 @@ QString CTervikDoc::OpenAutoSaveCopies(const QString& path)
         if (!info.exists())
             continue;
         if (!info.isFile() || !file.exists()) {
-            newer.push_back(info);
+            newer.push_back({info});
             continue;
         }
         const FileRead copyBytes = ReadFileWhole(h.copy);
@@ -572,36 +620,39 @@ QString CTervikDoc::OpenAutoSaveCopies(const QString& path)
             }
             // Its work is on the file as it is: put back even when a coarse
             // clock gave it the file's time, or the file was touched since.
-            if (info.lastModified() <= file.lastModified())
-                DateCopyAfterItsFile(h.copy, path);
-            newer.push_back(QFileInfo(h.copy));
+            newer.push_back({info, true});
             continue;
         }
         if (info.lastModified() > file.lastModified()) {
-            newer.push_back(info);
+            newer.push_back({info});
             continue;
         }
         if (copyBytes.IsRead() && fileBytes->IsRead() && copyBytes.bytes != fileBytes->bytes)
             older.append(h.copy);
     }
-    std::stable_sort(newer.begin(), newer.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        return a.lastModified() > b.lastModified();
+    std::stable_sort(newer.begin(), newer.end(), [](const Newer& a, const Newer& b) {
+        return a.info.lastModified() > b.info.lastModified();
     });
     DeferredMessages messages;
     for (const QString& copy : older)
         g_dataFolders.RestoreFromBackup(path, TemplateFileLoads, CDataFolders::BackupCheck::OpeningOlder, {}, copy);
-    QString taken; // the copy put back over the file, or offered for a write-protected one
-    for (const QFileInfo& info : newer) {
-        const QString copy = info.filePath();
-        if (!info.isFile()) {
+    QString taken;       // the copy put back over the file, or offered for a write-protected one
+    bool readTaken = false; // the document reads it: its work was taken in
+    bool putBack = false;   // its bytes were written into the file
+    for (const Newer& n : newer) {
+        const QString copy = n.info.filePath();
+        const std::optional<bool> holdsWork = n.recorded ? std::optional<bool>(true) : std::nullopt;
+        if (!n.info.isFile()) {
             g_dataFolders.RestoreFromBackup(path, TemplateFileLoads, CDataFolders::BackupCheck::Opening, {}, copy);
         } else if (taken.isEmpty()) {
-            g_dataFolders.RestoreFromBackup(path, TemplateFileLoads, CDataFolders::BackupCheck::Opening, {}, copy);
+            readTaken = g_dataFolders.RestoreFromBackup(path, TemplateFileLoads, CDataFolders::BackupCheck::Opening,
+                                                        {}, copy, holdsWork, &putBack)
+                        == copy;
             if (QFileInfo(copy).isFile())
                 taken = copy; // put back (or offered), not set aside
         } else {
             g_dataFolders.RestoreFromBackup(path, TemplateFileLoads, CDataFolders::BackupCheck::OpeningAnother, {},
-                                            copy);
+                                            copy, holdsWork);
         }
     }
     // The document keeps the copy it took in, else the first no running
@@ -625,9 +676,12 @@ QString CTervikDoc::OpenAutoSaveCopies(const QString& path)
                 claim(copy, std::move(lock));
         }
     }
-    held.clear(); // the other copies' locks are let go
+    held.clear(); // the other copies' locks are let go; the one taken stays held
+    fileLock.reset();
     const MsgReply reply = messages.Show();
-    return !taken.isEmpty() && reply == MsgReply::Yes ? taken : path;
+    if (!taken.isEmpty() && (readTaken || reply == MsgReply::Yes))
+        return {taken, putBack};
+    return {path, false};
 }
 
 void CTervikDoc::CheckCopiesBeforeSave(const QString& path)
@@ -646,7 +700,7 @@ void CTervikDoc::CheckCopiesBeforeSave(const QString& path)
         }
         g_dataFolders.RestoreFromBackup(path, TemplateFileLoads, CDataFolders::BackupCheck::Saving,
                                         [this](const QString& copyPath) { return OwnsAutoSaveCopy(copyPath); },
-                                        copy);
+                                        copy, RecordSaysCopyHoldsWork(copy, path));
     }
     messages.Show();
 }
@@ -690,7 +744,8 @@ bool CTervikDoc::SerializeFile(const QString& path, int mode, bool addToRecent)
     if (mode == 1) {
         // The file to read: the template, or its newer autosave copy when the
         // template is write-protected and the user chose the copy.
-        const QString source = guide ? path : OpenAutoSaveCopies(path);
+        const OpenedCopy opened = guide ? OpenedCopy{path, false} : OpenAutoSaveCopies(path);
+        const QString source = opened.source;
         if (profile.writableFilesOnly && IsWriteProtected(path) && !guide) {
             ReleaseAutoSaveCopy();
             ReportWriteProtectedOpen(path);
@@ -701,9 +756,16 @@ bool CTervikDoc::SerializeFile(const QString& path, int mode, bool addToRecent)
             return false;
         }
         filePath = path;
-        // What the work is made on: the file as it is now (with a copy put
-        // back, the copy's work).
+        // What the work is made on: the file as it is now; with a copy put
+        // back, the bytes this document wrote into it (another program may
+        // have written the file since: that is then another program's save).
         RememberFileAsRead(path);
+        m_copyWorkTaken = opened.putBack;
+        if (opened.putBack) {
+            const FileRead copyRead = ReadFileWhole(source);
+            if (copyRead.IsRead() && !m_readFor.isEmpty())
+                m_readDigest = DigestOf(copyRead.bytes);
+        }
         // The copy this document took is its own when its work was taken in
         // (opened from it, or it was put back over the file); any other is
         // checked before the first autosave writes there.
@@ -1065,16 +1127,6 @@ void CTervikDoc::DateCopyAtItsFile(const QString& copy, const QString& path)
                     MsgButtons::Ok, MsgIcon::Warning);
 }
 
-void CTervikDoc::DateCopyAfterItsFile(const QString& copy, const QString& path)
-{
-    // The copy's record says its work was made on the file as it is now: it
-    // stands newer than the file, so that it is put back (or offered).
-    const QDateTime time = QFileInfo(path).lastModified().addSecs(1);
-    QFile file(copy);
-    if (file.open(QIODevice::ReadWrite))
-        file.setFileTime(time, QFileDevice::FileModificationTime);
-}
-
 bool CTervikDoc::AutoSaveCopyIsReplaceable(const QString& copyPath, const QString& filePathOfCopy) const
 {
     const QFileInfo copy(copyPath);
@@ -1084,14 +1136,19 @@ bool CTervikDoc::AutoSaveCopyIsReplaceable(const QString& copyPath, const QStrin
         return false;
     if (OwnsAutoSaveCopy(copyPath))
         return true;
+    // Its record decides where it has one.
+    if (const std::optional<bool> holdsWork = RecordSaysCopyHoldsWork(copyPath, filePathOfCopy))
+        return !*holdsWork;
     // An older copy than the file was left behind while the file was saved
     // since: the file holds more than it. One that cannot be read stays.
     const QFileInfo file(filePathOfCopy);
     return IsFileReadable(copyPath) && file.exists() && copy.lastModified() <= file.lastModified();
 }
 
-bool CTervikDoc::WriteAutoSaveCopy(const QString& copy)
+bool CTervikDoc::WriteAutoSaveCopy(const QString& copy, bool* recorded)
 {
+    if (recorded)
+        *recorded = false;
     // Written as every file is (WriteFileWhole): a new copy gets its folder's
     // rights, so every program of the office may write it after this one; a
     // copy this user may not write is refused, never replaced through its
@@ -1103,14 +1160,33 @@ bool CTervikDoc::WriteAutoSaveCopy(const QString& copy)
     const QString record = CopyRecordPath(copy);
     if (written && !m_readDigest.isEmpty() && m_readFor == m_autoSaveFor && CopyRecordPlaceIsFree(record)) {
         const FileRead copyRead = ReadFileWhole(copy);
-        if (copyRead.IsRead())
-            WriteFileWhole(record, CopyRecordBytes(DigestOf(copyRead.bytes), m_readDigest));
+        if (copyRead.IsRead() && WriteFileWhole(record, CopyRecordBytes(DigestOf(copyRead.bytes), m_readDigest))
+            && recorded)
+            *recorded = true;
     }
     return written;
 }
 
 bool CTervikDoc::AutoSave()
 {
+    QString failure;
+    bool told = false;
+    if (WriteWorkIntoCopy(&failure, &told))
+        return true;
+    if (!failure.isEmpty() && !told)
+        ShowMessage(failure
+                        + QStringLiteral("\nИзменения остаются в открытом документе: сохраните его, чтобы они не "
+                                         "пропали."),
+                    MsgButtons::Ok);
+    return false;
+}
+
+bool CTervikDoc::WriteWorkIntoCopy(QString* failure, bool* told)
+{
+    if (failure)
+        failure->clear();
+    if (told)
+        *told = false;
     if (AutoSaveCopyPath().isEmpty() || m_bNeverWriteBack)
         return false;
     // The document writes its own copy, whose lock it holds (another program
@@ -1129,43 +1205,49 @@ bool CTervikDoc::AutoSave()
             copy = m_autoSaveCopy;
             g_dataFolders.RestoreFromBackup(path, TemplateFileLoads, CDataFolders::BackupCheck::AutoSaving,
                                             [this](const QString& copyPath) { return OwnsAutoSaveCopy(copyPath); },
-                                            copy);
+                                            copy, RecordSaysCopyHoldsWork(copy, path));
+            bool recorded = false;
             if (QFileInfo(copy).isFile() && !AutoSaveCopyIsReplaceable(copy, path))
                 outcome = Outcome::Kept;
-            else if (WriteAutoSaveCopy(copy))
+            else if (WriteAutoSaveCopy(copy, &recorded))
                 outcome = Outcome::Written;
             if (outcome == Outcome::Written) {
                 // Looked at after the write, so that a save that came
-                // before it, or during it, is seen.
-                if (FileChangedSinceRead(path))
+                // before it, or during it, is seen. A copy whose record
+                // stands is judged by it; one without speaks by its time.
+                if (FileChangedSinceRead(path) && !recorded)
                     DateCopyAtItsFile(copy, path);
                 TakeAutoSaveCopyAsOwn(copy);
+                m_copyWorkTaken = false;
             }
         }
         messages.Show();
     }
+    QString why;
     if (outcome == Outcome::Busy) {
         copy = AutoSaveCopyPathOf(path, 1);
         // Held by another program, or refused (the lock file's or the
         // folder's rights, a disk mounted read-only): the lock says which.
-        const CSharedFileLock why(copy, 0);
-        ShowMessage(QStringLiteral("Не удалось выполнить операцию автосохранения в файле ") + ShownPath(copy)
-                        + QStringLiteral("\n\n")
-                        + (why.IsBusy() ? why.Error()
-                                        : QStringLiteral("Файл \"%1\" занят другой программой. Попробуйте сохранить "
-                                                         "еще раз.")
-                                              .arg(QDir::toNativeSeparators(copy)))
-                        + QStringLiteral("\nИзменения остаются в открытом документе: сохраните его, чтобы они не "
-                                         "пропали."),
-                    MsgButtons::Ok);
+        const CSharedFileLock lock(copy, 0);
+        why = QStringLiteral("Не удалось выполнить операцию автосохранения в файле ") + ShownPath(copy)
+              + QStringLiteral("\n\n")
+              + (lock.IsBusy() ? lock.Error()
+                               : QStringLiteral("Файл \"%1\" занят другой программой. Попробуйте сохранить "
+                                                "еще раз.")
+                                     .arg(QDir::toNativeSeparators(copy)));
     } else if (outcome == Outcome::Failed) {
-        ShowMessage(TextWithReason(QStringLiteral("Не удалось выполнить операцию автосохранения в файле ")
-                                       + ShownPath(copy),
-                                   WriteFailureReason(copy))
-                        + QStringLiteral("\nИзменения остаются в открытом документе: сохраните его, чтобы они не "
-                                         "пропали."),
-                    MsgButtons::Ok);
+        why = TextWithReason(QStringLiteral("Не удалось выполнить операцию автосохранения в файле ") + ShownPath(copy),
+                             WriteFailureReason(copy));
+    } else if (outcome == Outcome::Kept) {
+        // The copy there was told of as it was checked.
+        if (told)
+            *told = true;
+        why = QStringLiteral("Копия автосохранения \"%1\" не записана: на ее месте осталась копия с чужими "
+                             "изменениями.")
+                  .arg(ShownPath(copy));
     }
+    if (failure)
+        *failure = why;
     return outcome == Outcome::Written;
 }
 
@@ -1226,6 +1308,15 @@ void CTervikDoc::DeleteAutoSaveCopy()
     // document did not write, holds someone else's work: all stay.
     if (IsWriteProtected(GetPathName()) || !AutoSaveCopyIsReplaceable(copy, GetPathName()))
         return;
+    // Nor does a copy whose work another program's write of the file since
+    // has not taken (a copy put back at opening, then written over): it
+    // stays for the next opening, which sets it aside and says where.
+    if (m_copyWorkTaken && QFileInfo(copy).isFile() && FileChangedSinceRead(GetPathName())) {
+        const FileRead copyRead = ReadFileWhole(copy);
+        const FileRead fileRead = ReadFileWhole(GetPathName());
+        if (!copyRead.IsRead() || !fileRead.IsRead() || copyRead.bytes != fileRead.bytes)
+            return;
+    }
     QFile::remove(copy);
     if (CopyRecordPlaceIsFree(CopyRecordPath(copy)))
         QFile::remove(CopyRecordPath(copy));
@@ -1265,16 +1356,28 @@ bool CTervikDoc::CloseDocumentKeepingCopy()
     // work; it closes only when the user says so (its autosave copy, when
     // there is one, stays). False: it stays open.
     const bool hasFile = !filePath.isEmpty() && !filePath.contains(QStringLiteral("Temporary Internet"));
+    // What the question says is kept is kept before it is asked: the
+    // document's work is written into its autosave copy first (an autosave
+    // runs only after some commands: a hand edit typed since is in no copy
+    // yet), and the question says the copy holds it only when it was
+    // written; else it says why it was not, and that the changes are lost.
     auto closeUnwritten = [this] {
+        QString failure;
+        const bool copyHoldsWork =
+            WriteWorkIntoCopy(&failure) && m_autoSaveFor == GetPathName() && OwnsAutoSaveCopy(m_autoSaveCopy);
         const QString copy = m_autoSaveCopy;
-        const bool copyHoldsWork = !copy.isEmpty() && m_autoSaveFor == filePath && OwnsAutoSaveCopy(copy);
+        QString kept;
+        if (copyHoldsWork)
+            kept = QStringLiteral("Изменения останутся только в копии автосохранения \"%1\".").arg(ShownPath(copy));
+        else if (!failure.isEmpty())
+            kept = QStringLiteral("Изменения будут потеряны: записать их в копию автосохранения тоже не удалось.\n\n")
+                   + failure;
+        else
+            kept = QStringLiteral("Изменения будут потеряны.");
         const MsgReply reply = ShowMessage(
             QStringLiteral("Документ \"%1\" не сохранен: не удалось записать файл \"%2\". Документ остается "
                            "открытым. %3\n\nЗакрыть документ без сохранения? %4")
-                .arg(QFileInfo(filePath).fileName(), ShownPath(filePath), CurrentProfile().unsavedCloseHint,
-                     copyHoldsWork ? QStringLiteral("Изменения останутся только в копии автосохранения \"%1\".")
-                                         .arg(ShownPath(copy))
-                                   : QStringLiteral("Изменения будут потеряны.")),
+                .arg(QFileInfo(filePath).fileName(), ShownPath(filePath), CurrentProfile().unsavedCloseHint, kept),
             MsgButtons::YesNo, MsgIcon::Warning, MsgReply::No); // Enter keeps the document open
         return reply == MsgReply::Yes;
     };
@@ -1422,4 +1525,227 @@ bool CopyDocumentContent(CTervikDoc& target, const CTervikDoc& source)
     }
     target.documentKind = DocumentKind(StoredKind(target.body));
     return true;
+}
+
+// ---- crash copies that go with their files ----------------------------------------------
+
+namespace {
+
+// The copy of the file for the prefix and slot ("~@" + name, then "~2", …).
+QString CopyNameFor(const QString& filePath, const QString& prefix, int slot)
+{
+    QString folder, name;
+    if (!SplitPath(filePath, folder, name) || name.isEmpty() || prefix.isEmpty())
+        return QString();
+    const QString first = folder + prefix + name;
+    return slot <= 1 ? first : first + QStringLiteral("~%1").arg(slot);
+}
+
+// Each program's copies of the file that lie beside it, with their slots.
+std::vector<std::tuple<QString, QString, int>> CopiesBeside(const QString& filePath)
+{
+    std::vector<std::tuple<QString, QString, int>> found; // prefix, copy, slot
+    QString folder, name;
+    if (!SplitPath(filePath, folder, name) || name.isEmpty())
+        return found;
+    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const ProgramId program : {ProgramId::A, ProgramId::B}) {
+        const QString prefix = CDataFolders::AutosavePrefix(program);
+        const QString first = prefix + name;
+        for (const QString& entry : entries) {
+            int slot = 0;
+            if (entry == first) {
+                slot = 1;
+            } else if (entry.startsWith(first + QLatin1Char('~'))) {
+                bool number = false;
+                const QString digits = entry.mid(first.size() + 1);
+                slot = digits.toInt(&number);
+                if (!number || slot < 2 || digits != QString::number(slot))
+                    slot = 0;
+            }
+            if (slot > 0)
+                found.emplace_back(prefix, folder + entry, slot);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+bool MoveAutoSaveCopiesWith(const QString& oldPath, const QString& newPath, QString* failure)
+{
+    bool allMoved = true;
+    for (const auto& [prefix, copy, slot] : CopiesBeside(oldPath)) {
+        CSharedFileLock lock(copy, 0);
+        if (lock.IsBusy())
+            continue; // a running program's: it goes on writing it under its own name
+        QString target;
+        std::unique_ptr<CSharedFileLock> targetLock;
+        // The same slot where it is free, else the first free one.
+        std::vector<int> slots{slot};
+        for (int n = 1; n <= kAutoSaveCopies; ++n)
+            if (n != slot)
+                slots.push_back(n);
+        for (const int n : slots) {
+            const QString candidate = CopyNameFor(newPath, prefix, n);
+            if (candidate.isEmpty())
+                break;
+            auto candidateLock = std::make_unique<CSharedFileLock>(candidate, 0);
+            const QFileInfo there(candidate);
+            if (candidateLock->IsBusy() || there.exists() || there.isSymLink()
+                || QFileInfo::exists(CopyRecordPath(candidate)))
+                continue;
+            target = candidate;
+            targetLock = std::move(candidateLock);
+            break;
+        }
+        if (target.isEmpty() || !QFile::rename(copy, target)) {
+            allMoved = false;
+            if (failure && failure->isEmpty())
+                *failure = QStringLiteral("Копию автосохранения \"%1\" не удалось переименовать вместе с "
+                                          "шаблоном; она осталась под прежним именем.")
+                               .arg(ShownPath(copy));
+            continue;
+        }
+        // Its record goes with it (one left behind belongs to no copy's bytes).
+        const QString record = CopyRecordPath(copy);
+        if (QFileInfo::exists(record) && CopyRecordPlaceIsFree(record) && !QFile::rename(record, CopyRecordPath(target)))
+            QFile::remove(record);
+    }
+    return allMoved;
+}
+
+bool RemoveAutoSaveCopiesOf(const QString& filePath, QString* failure)
+{
+    bool allRemoved = true;
+    for (const auto& [prefix, copy, slot] : CopiesBeside(filePath)) {
+        CSharedFileLock lock(copy, 0);
+        if (lock.IsBusy())
+            continue; // a running program's own
+        if (!QFile::remove(copy)) {
+            allRemoved = false;
+            if (failure && failure->isEmpty())
+                *failure = QStringLiteral("Копию автосохранения \"%1\" не удалось удалить вместе с шаблоном.")
+                               .arg(ShownPath(copy));
+            continue;
+        }
+        const QString record = CopyRecordPath(copy);
+        if (QFileInfo::exists(record) && CopyRecordPlaceIsFree(record))
+            QFile::remove(record);
+    }
+    return allRemoved;
+}
+
+std::vector<CrashCopy> FindCrashCopies(const QStringList& trees, const QStringList& folders)
+{
+    std::vector<CrashCopy> found;
+    QSet<QString> seenFolders;
+    const QString prefix = CurrentProfile().autosavePrefix;
+    if (prefix.isEmpty())
+        return found;
+    QSet<QString> seenCopies;
+    std::function<void(const QString&, int, bool)> scan = [&](const QString& folder, int depth, bool below) {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        if (depth > 16 || canonical.isEmpty() || seenFolders.contains(canonical))
+            return;
+        seenFolders.insert(canonical);
+        const QDir dir(folder);
+        for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+            if (!entry.startsWith(prefix) || entry.endsWith(QStringLiteral(".base")))
+                continue;
+            QString name = entry.mid(prefix.size());
+            // A further slot's copy: "~@T.adf~2".
+            const qsizetype tilde = name.lastIndexOf(QLatin1Char('~'));
+            if (tilde > 0) {
+                bool number = false;
+                const int slot = name.mid(tilde + 1).toInt(&number);
+                if (number && slot >= 2)
+                    name.truncate(tilde);
+            }
+            if (!name.endsWith(QStringLiteral(".adf"), Qt::CaseInsensitive))
+                continue;
+            const QString copy = dir.filePath(entry);
+            const QString file = dir.filePath(name);
+            const CSharedFileLock lock(copy, 0);
+            if (lock.IsBusy())
+                continue; // a running program's
+            bool holdsWork = true;
+            const QFileInfo fileInfo(file);
+            if (fileInfo.isFile()) {
+                if (const std::optional<bool> recorded = RecordSaysCopyHoldsWork(copy, file)) {
+                    holdsWork = *recorded;
+                } else {
+                    const FileRead copyRead = ReadFileWhole(copy);
+                    const FileRead fileRead = ReadFileWhole(file);
+                    holdsWork = !copyRead.IsRead() || !fileRead.IsRead() || copyRead.bytes != fileRead.bytes;
+                }
+            }
+            if (holdsWork && !seenCopies.contains(QFileInfo(copy).canonicalFilePath())) {
+                seenCopies.insert(QFileInfo(copy).canonicalFilePath());
+                found.push_back({copy, file});
+            }
+        }
+        if (!below)
+            return;
+        for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            scan(dir.filePath(sub), depth + 1, true);
+    };
+    for (const QString& folder : trees)
+        if (!folder.isEmpty())
+            scan(folder, 0, true);
+    // A folder met on its own is looked into without what lies below it,
+    // unless a tree took it in.
+    for (const QString& folder : folders) {
+        if (folder.isEmpty())
+            continue;
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        if (!seenFolders.contains(canonical))
+            scan(folder, 0, false);
+    }
+    std::sort(found.begin(), found.end(), [](const CrashCopy& a, const CrashCopy& b) { return a.copy < b.copy; });
+    return found;
+}
+
+QString CrashCopiesNotice(const std::vector<CrashCopy>& copies)
+{
+    if (copies.empty())
+        return QString();
+    constexpr size_t kNamed = 20;
+    QStringList lines;
+    for (size_t i = 0; i < copies.size() && i < kNamed; ++i) {
+        const CrashCopy& c = copies[i];
+        QString name = QFileInfo(c.filePath).fileName();
+        if (name.endsWith(QStringLiteral(".adf"), Qt::CaseInsensitive))
+            name.chop(4);
+        lines << (QFileInfo(c.filePath).isFile()
+                      ? QStringLiteral("«%1»: копия \"%2\"").arg(name, ShownPath(c.copy))
+                      : QStringLiteral("«%1» (шаблона больше нет, откройте саму копию): копия \"%2\"")
+                            .arg(name, ShownPath(c.copy)));
+    }
+    if (copies.size() > kNamed)
+        lines << QStringLiteral("и еще %1").arg(copies.size() - kNamed);
+    return QStringLiteral("В копиях автосохранения остались изменения, которых нет в шаблонах (программа была "
+                          "завершена аварийно или документ закрыт без сохранения):\n\n")
+           + lines.join(QStringLiteral("\n\n"))
+           + QStringLiteral("\n\nОткройте шаблон, чтобы вернуть изменения: при открытии они вносятся в него.");
+}
+
+void CrashCopyFolders(QStringList& trees, QStringList& folders)
+{
+    for (const QString& folder : g_dataFolders.libraryMap)
+        trees << folder;
+    trees << g_dataFolders.templatesFolder << g_dataFolders.registerFolder << g_dataFolders.privateDataFolder;
+    trees.removeAll(QString());
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        const QString file = GetRecentFile(i);
+        if (!file.isEmpty() && !QDir::isRelativePath(file))
+            folders << QFileInfo(file).absolutePath();
+    }
+    // The installation's own data holds no copies (none is written there).
+    for (QStringList* list : {&trees, &folders})
+        list->erase(std::remove_if(list->begin(), list->end(),
+                                   [](const QString& f) {
+                                       return g_dataFolders.IsInstalledDataPath(QDir(f).filePath(QStringLiteral("x")));
+                                   }),
+                    list->end());
 }

@@ -50,8 +50,19 @@
 // the copy goes back over the file only while the file holds those bytes,
 // and is set aside as an unsaved copy once it holds others, whatever the
 // times (a save that kept the file's time and size, a coarse clock, a
-// touched file). A copy without a record of its bytes (an earlier build's,
-// a write cut off between the copy and its record) is judged by its time.
+// touched file); the checks before a write and the close decide by it too.
+// No time is set to make a copy put back: only a file's owner may set it. A
+// copy without a record of its bytes (an earlier build's, a write cut off
+// between the copy and its record) is judged by its time.
+// A copy put back is taken in from its own bytes, read under its lock, not
+// from the file again (another program opening the file at once may write
+// it the moment after); while the document holds that work unwritten, its
+// close keeps the copy when the file no longer holds it.
+// A close whose save fails writes the work into the copy before it asks,
+// and says the copy holds it only when it was written.
+// The copies go and come with their file (MoveAutoSaveCopiesWith,
+// RemoveAutoSaveCopiesOf), and a program's start-up names the templates
+// whose crash copies hold work (FindCrashCopies, CrashCopiesNotice).
 //
 // Layering: the document sits below the field language and the page composer.
 // It holds its data, files and settings only; the running state of a
@@ -76,6 +87,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "model/body.h"
 #include "model/datafolders.h"
@@ -385,10 +397,18 @@ public:
 
 private:
     bool WriteTo(const QString& path);
-    // Writes the autosave copy (WriteTo), also over one another user made.
-    bool WriteAutoSaveCopy(const QString& copy);
+    // AutoSave without its message: false when nothing was written, with
+    // *failure saying why (empty where no copy is kept: no path, a guide);
+    // *told when the user was told already (a copy with others' work stays
+    // in the copy's place and could not be set aside).
+    bool WriteWorkIntoCopy(QString* failure, bool* told = nullptr);
+    // Writes the autosave copy (WriteTo), also over one another user made,
+    // and its record beside it; *recorded says whether the record holds
+    // this copy's bytes (without it the copy's time speaks for it).
+    bool WriteAutoSaveCopy(const QString& copy, bool* recorded = nullptr);
     // The copy beside the path may be written over or deleted: there is none,
-    // it is this document's, or it is not newer than the file.
+    // it is this document's, or it holds nothing the file lacks (by its
+    // record; without one, it is not newer than the file).
     bool AutoSaveCopyIsReplaceable(const QString& copyPath, const QString& filePathOfCopy) const;
     // Remembers the bytes of the copy at the path as this document's (none
     // when it cannot be read).
@@ -402,8 +422,15 @@ private:
     bool CloseDocumentKeepingCopy();
     // At opening: the copies that no running program holds are checked (the
     // newest put back, further ones set aside), the document takes its copy;
-    // gives the file to read.
-    QString OpenAutoSaveCopies(const QString& path);
+    // gives the file to read: the copy whose work was taken in (read from the
+    // copy, held under its lock, never from the file again, which another
+    // program may have written since), else the file; putBack says whether
+    // the copy's bytes were written into the file.
+    struct OpenedCopy {
+        QString source;
+        bool putBack = false;
+    };
+    OpenedCopy OpenAutoSaveCopies(const QString& path);
     // Before the file at the path is written: every copy beside it that no
     // running program holds, and this document's own, is checked under its
     // lock; what is told waits until the locks are let go.
@@ -420,14 +447,14 @@ private:
     // (its contents, not only its time); false when nothing is remembered.
     bool FileChangedSinceRead(const QString& path);
     void DateCopyAtItsFile(const QString& copy, const QString& path);
-    // At opening: a copy whose record says its work is on the file as it is
-    // is dated after the file, so that it is put back (or offered).
-    void DateCopyAfterItsFile(const QString& copy, const QString& path);
 
     QString m_readFor;           // the file remembered as read; empty: none
     QDateTime m_readTime;        // its modification time then
     QByteArray m_readDigest;     // the digest of its bytes then
     QByteArray m_autoSaveDigest; // the digest of this document's copy; empty: none
+    // The document holds the work of a crash copy it put back at opening,
+    // not yet written again by it (into the file or its copy).
+    bool m_copyWorkTaken = false;
     QString m_autoSaveCopy;      // this document's copy; empty: none taken yet
     QString m_autoSaveFor;       // the file it is the copy of
     std::unique_ptr<CSharedFileLock> m_autoSaveLock; // its lock, held until the close
@@ -460,6 +487,33 @@ QString AutoSaveCopyPathOf(const QString& filePath, int slot = 1);
 // The autosave copies of the file: the first's name (whether it exists or
 // not), then every further one that lies beside the file, in order.
 QStringList AutoSaveCopiesOf(const QString& filePath);
+
+// The crash copies of the file that no running program holds (each
+// program's, every slot), with their records: they go and come with their
+// file. MoveAutoSaveCopiesWith gives each the name of the file's new path
+// (the same slot where it is free, else the next free one), under the locks
+// of both names; RemoveAutoSaveCopiesOf removes them with a removed file.
+// False when one could not be moved or removed; `failure` then names it (it
+// stays where it was).
+bool MoveAutoSaveCopiesWith(const QString& oldPath, const QString& newPath, QString* failure = nullptr);
+bool RemoveAutoSaveCopiesOf(const QString& filePath, QString* failure = nullptr);
+
+// This program's crash copies in the folders of `trees` and below them, and
+// in the `folders` themselves (a copy that no running program holds and
+// that holds work its file lacks, or whose file is gone), in order of their
+// paths, each once.
+struct CrashCopy {
+    QString copy;     // the copy
+    QString filePath; // the file it is a copy of
+};
+std::vector<CrashCopy> FindCrashCopies(const QStringList& trees, const QStringList& folders = {});
+// The one message at start-up that names the templates with work to take
+// back and where it lies; empty without copies.
+QString CrashCopiesNotice(const std::vector<CrashCopy>& copies);
+// The folders a program's start-up looks in for its crash copies: the
+// libraries, the templates, the register (binder) and private data folders
+// with what lies below them, and the folders of the recent files.
+void CrashCopyFolders(QStringList& trees, QStringList& folders);
 
 // True when the ".adf" file at the path reads as a template (a tag this
 // program reads and whole trees), checked without showing anything.

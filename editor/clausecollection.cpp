@@ -16,9 +16,9 @@ const QString CClauseCollection::kNewGroupName = QStringLiteral("Новая гр
 
 namespace {
 
-// The other side's groups and clauses are matched to the ones this side knew
-// by name: the n-th of a name on one side is the n-th of that name on the
-// other. This side's own are matched to those it knew by what they were
+// The other side's groups are matched to the ones this side knew by name
+// (the n-th of a name on one side is the n-th of that name on the other),
+// its clauses by what they hold (ClausesThere). This side's own are matched to those it knew by what they were
 // made from (see CClauseCollection::Origins), so a rename here is no deletion.
 template <typename NameAt>
 int Occurrence(int index, NameAt nameAt)
@@ -47,12 +47,6 @@ int FindGroup(const CShell& shell, const QString& name, int occurrence)
 int GroupOccurrence(const CShell& shell, int index)
 {
     return Occurrence(index, [&](int i) { return shell.GetRaz(i)->header.text1; });
-}
-
-int FindClause(const CRaz& group, const QString& name, int occurrence)
-{
-    return FindByName(group.paragraphs.GetSize(), [&](int i) { return group.paragraphs[i].header.text1; }, name,
-                      occurrence);
 }
 
 int ClauseOccurrence(const CRaz& group, int index)
@@ -171,26 +165,41 @@ bool SameClauseTexts(const CPar& a, const CPar& b)
 }
 
 // The other side's clause of each clause the group had when this side read
-// it (-1: gone from the group there): by name, else renamed there with its
-// texts kept. A clause renamed with its texts changed too cannot be told
-// from a deletion and an addition, and is taken as those two.
+// it (-1: gone from the group there). Clauses are paired by what both sides
+// share from the file as read, never as "the n-th of a name": two clauses
+// of one name («Новый пункт») are two clauses. Each pass pairs, in order,
+// those not yet paired: a clause the other side left as it was first, then
+// one with its name and one of its texts kept, then its name alone (changed
+// there), then its texts alone (renamed there). A clause renamed with its
+// texts changed too cannot be told from a deletion and an addition, and is
+// taken as those two.
 std::vector<int> ClausesThere(const CRaz* base, const CRaz& theirs)
 {
     const int baseCount = base ? base->paragraphs.GetSize() : 0;
-    std::vector<int> byName(size_t(baseCount), -1);
-    for (int bc = 0; bc < baseCount; ++bc)
-        byName[size_t(bc)] = FindClause(theirs, base->paragraphs[bc].header.text1, ClauseOccurrence(*base, bc));
-    std::vector<bool> newThere(size_t(theirs.paragraphs.GetSize()), true);
-    for (int tc = 0; base && tc < theirs.paragraphs.GetSize(); ++tc)
-        newThere[size_t(tc)] = FindClause(*base, theirs.paragraphs[tc].header.text1, ClauseOccurrence(theirs, tc)) < 0;
-    const std::vector<int> renamed = RenamedOnTheOtherSide(byName, theirs.paragraphs.GetSize(), [&](int bc, int tc) {
-        return newThere[size_t(tc)] && SameClauseTexts(base->paragraphs[bc], theirs.paragraphs[tc]) ? 1 : 0;
+    const int theirCount = theirs.paragraphs.GetSize();
+    std::vector<int> there(size_t(baseCount), -1);
+    std::vector<bool> taken(size_t(theirCount), false);
+    auto pass = [&](const auto& same) {
+        for (int bc = 0; bc < baseCount; ++bc) {
+            if (there[size_t(bc)] >= 0)
+                continue;
+            for (int tc = 0; tc < theirCount; ++tc) {
+                if (!taken[size_t(tc)] && same(base->paragraphs[bc], theirs.paragraphs[tc])) {
+                    there[size_t(bc)] = tc;
+                    taken[size_t(tc)] = true;
+                    break;
+                }
+            }
+        }
+    };
+    pass([](const CPar& a, const CPar& b) { return SameClause(a, b); });
+    pass([](const CPar& a, const CPar& b) {
+        return a.header.text1 == b.header.text1
+               && ((!a.header.text2.isEmpty() && a.header.text2 == b.header.text2)
+                   || (!a.header.text3.isEmpty() && a.header.text3 == b.header.text3));
     });
-    std::vector<int> there = byName;
-    for (int bc = 0; bc < baseCount; ++bc) {
-        if (there[size_t(bc)] < 0)
-            there[size_t(bc)] = renamed[size_t(bc)];
-    }
+    pass([](const CPar& a, const CPar& b) { return a.header.text1 == b.header.text1; });
+    pass([](const CPar& a, const CPar& b) { return SameClauseTexts(a, b); });
     return there;
 }
 
@@ -508,14 +517,21 @@ void CClauseCollection::Merge(const CShell& base, const CShell& theirs)
                 for (int t2 = 0; t2 < theirs.GetCount(); ++t2) {
                     if (t2 == t)
                         continue;
+                    // A clause under its name, its texts changed, is the
+                    // one moved there only in a group both sides had (a new
+                    // clause under an old name in a new group is another).
+                    const bool groupBothHad = std::find(groupThere.begin(), groupThere.end(), t2) != groupThere.end();
                     const CRaz& theirGroup = *theirs.GetRaz(t2);
                     for (int tc = 0; tc < theirGroup.paragraphs.GetSize(); ++tc) {
                         if (known.contains({t2, tc}))
                             continue;
                         const CPar& theirClause = theirGroup.paragraphs[tc];
-                        const int score = SameClause(baseClause, theirClause)        ? 2
-                                          : SameClauseTexts(baseClause, theirClause) ? 1
-                                                                                     : 0;
+                        const int score = SameClause(baseClause, theirClause)        ? 3
+                                          : SameClauseTexts(baseClause, theirClause) ? 2
+                                          : groupBothHad && !baseClause.header.text1.isEmpty()
+                                                  && baseClause.header.text1 == theirClause.header.text1
+                                              ? 1
+                                              : 0;
                         if (score > 0)
                             candidates.push_back({score, b, bc, t2, tc});
                     }

@@ -133,6 +133,22 @@ QString OpsLayoutName(int button)
     }
 }
 
+
+// The crash copies of a template go and come with it: renamed with it (a
+// template it replaced takes its own along), removed with it. What could
+// not follow is given, to be said.
+QString OpsCopiesFollowTemplate(const QString& oldPath, const QString& newPath, bool replaced)
+{
+    QString failure;
+    if (replaced)
+        RemoveAutoSaveCopiesOf(newPath, &failure);
+    if (newPath.isEmpty())
+        RemoveAutoSaveCopiesOf(oldPath, &failure);
+    else
+        MoveAutoSaveCopiesWith(oldPath, newPath, &failure);
+    return failure;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -490,6 +506,9 @@ bool LibraryOperations::RenameTemplateFile(const QString& newName, const QString
         m_prompts.Message(OpsRenameFailure(oldPath, newPath.isEmpty() ? newName + QStringLiteral(".adf") : newPath));
         return false;
     }
+    if (const QString failure = oldExists ? OpsCopiesFollowTemplate(oldPath, newPath, replacing) : QString();
+        !failure.isEmpty())
+        m_prompts.Message(failure);
     ILibraryOpenDocuments& documents = LibraryOpenDocuments();
     if (documents.ActivateOpenDocument(oldName))
         documents.RenameActiveDocument(newPath, newName, true);
@@ -540,6 +559,9 @@ bool LibraryOperations::RenameBinder(const QString& newName, const QString& fold
         putFilesBack();
         return false;
     }
+    if (const QString failure = oldExists ? OpsCopiesFollowTemplate(oldPath, newPath, replacing) : QString();
+        !failure.isEmpty())
+        m_prompts.Message(failure);
     ILibraryOpenDocuments& documents = LibraryOpenDocuments();
     if (documents.ActivateOpenDocument(oldName))
         documents.RenameActiveDocument(newPath, newName, false);
@@ -590,6 +612,8 @@ bool LibraryOperations::RemoveItemFiles(const QString& name, const QString& fold
         m_prompts.Message(OpsDeleteFailure(path));
         return false;
     }
+    if (const QString failure = OpsCopiesFollowTemplate(path, QString(), false); !failure.isEmpty())
+        m_prompts.Message(failure);
     // The file is gone: a table that stays is reported, the item goes all the same.
     if (kind == kOpsBinder)
         DeleteBinderTable(name);

@@ -616,8 +616,11 @@ QString CDataFolders::RestoreFromBackup(const QString& filePath,
                                         const std::function<bool(const QString& copyPath)>& copyLoads,
                                         BackupCheck when,
                                         const std::function<bool(const QString& copyPath)>& ownCopy,
-                                        const QString& givenCopyPath) const
+                                        const QString& givenCopyPath, std::optional<bool> holdsWork,
+                                        bool* putBack) const
 {
+    if (putBack)
+        *putBack = false;
     const qsizetype slash = filePath.lastIndexOf(QLatin1Char('/'));
     if (slash < 0 || slash == filePath.size() - 1)
         return filePath;
@@ -648,7 +651,10 @@ QString CDataFolders::RestoreFromBackup(const QString& filePath,
     const QFileInfo file(filePath);
     // (OpeningOlder: the caller found that the file was written since by
     // another program, without this copy's work.)
-    if (!another && !older && file.exists() && copy.lastModified() <= file.lastModified())
+    // Where the copy's record decided, it decides: not the times.
+    if (holdsWork.has_value() && !*holdsWork)
+        return filePath;
+    if (!holdsWork.has_value() && !another && !older && file.exists() && copy.lastModified() <= file.lastModified())
         return filePath;
     // Before a write, the copy that the writing document wrote itself (or took
     // in when it was opened) holds nothing the document lacks.
@@ -687,9 +693,24 @@ QString CDataFolders::RestoreFromBackup(const QString& filePath,
                 MsgButtons::YesNo, MsgIcon::Question);
             return reply == MsgReply::Yes ? copyPath : filePath;
         }
-        // A copy that cannot be written back stays for the next opening.
-        WriteFileWhole(filePath, data);
-        return filePath;
+        // The document reads the bytes put back, not the file again: another
+        // program may write the file the moment after.
+        if (WriteFileWhole(filePath, data)) {
+            if (putBack)
+                *putBack = true;
+            return copyPath;
+        }
+        // A copy that cannot be written back is opened itself and stays for
+        // the next opening; the file stays as it was, and the user is told.
+        ShowMessage(TextWithReason(QStringLiteral("Не удалось вернуть в файл \"%1\" изменения из копии "
+                                                  "автосохранения \"%2\", оставшейся после аварийного завершения "
+                                                  "программы.")
+                                       .arg(ShownPath(filePath), ShownPath(copyPath)),
+                                   WriteFailureReason(filePath))
+                        + QStringLiteral("\nДокумент открывается из копии; файл остался в прежнем виде, копия "
+                                         "сохраняется. Сохраните документ, чтобы изменения попали в файл."),
+                    MsgButtons::Ok, MsgIcon::Warning);
+        return copyPath;
     }
     // Before a write, a newer copy that loads but was not written by the
     // writing document (another program's, another workstation's, or one the

@@ -32,6 +32,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/program.h"
 
@@ -144,14 +145,23 @@ public:
     // a newer copy (one that does not load as a damaged one) and the user is
     // told where it lies. OpeningOlder: likewise, as an unsaved copy; the file
     // is opened as it is.
-    // Gives the file to read: the copy when it was chosen, else filePath.
+    // Gives the file to read: the copy when its work was taken in (put back
+    // over the file, chosen for a write-protected one, or, when it could not
+    // be written back, which is told, opened from the copy while the file
+    // stays as it was), else filePath; *putBack (when given) says whether the
+    // copy's bytes were written into the file.
     // copyPath names the copy to check (each program keeps its own copy of a
     // file it has open); empty: the copy AutosavePrefix + the file name.
+    // holdsWork, when given, is what the copy's record decided: whether the
+    // copy holds work the file lacks. It then stands for the comparison of
+    // the times, which a coarse clock, a touched file or a time that could
+    // not be set makes say the wrong thing.
     QString RestoreFromBackup(const QString& filePath,
                            const std::function<bool(const QString& copyPath)>& copyLoads,
                            BackupCheck when = BackupCheck::Opening,
                            const std::function<bool(const QString& copyPath)>& ownCopy = {},
-                           const QString& copyPath = QString()) const;
+                           const QString& copyPath = QString(), std::optional<bool> holdsWork = std::nullopt,
+                           bool* putBack = nullptr) const;
     // Why a copy is set aside, and so what its name says.
     enum class AsideReason { Damaged, Unreadable, Newer, Unsaved };
     // The free name beside the file under which a copy is kept aside: "T.adf"

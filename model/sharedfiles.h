@@ -70,6 +70,10 @@ inline constexpr WrittenFileKind kWrittenFiles[] = {
      "CTervikDoc::DeleteAutoSaveCopy (under the copy's lock, held by its document until it closes)"},
     {"autosave copy taken back into its document", "*.adf", false,
      "model/datafolders.cpp: CDataFolders::RestoreFromBackup"},
+    {"crash copies renamed or removed with their template (the library's rename and removal)",
+     "~@<name>.adf, ~$<name>.adf, … and their records", true,
+     "document/tervikdoc.cpp: MoveAutoSaveCopiesWith, RemoveAutoSaveCopiesOf (under the lock of every copy's name), "
+     "called by library/libraryoperations.cpp: OpsCopiesFollowTemplate"},
     {"template converted from Word", "*.adf", false, "converter/docxtemplate.cpp: WriteDocxTemplate"},
     {"register's own template (page parameters)", "register template .adf", false,
      "register/pageparameters.cpp: CRegisterPageParameters::Store"},

@@ -83,7 +83,6 @@ OWNED = {
     ("platform/database.cpp", "CDaoDatabase::RemoveFile"): "the databases (one the program made, with its journals)",
     ("tools/cmd_builddb.cpp", "JournalProblem"): "the developer tool's output (a journal rolled back first)",
     ("document/tervikdoc.cpp", "CTervikDoc::DateCopyAtItsFile"): "CTervikDoc::AutoSave (the copy's time, under its lock)",
-    ("document/tervikdoc.cpp", "CTervikDoc::DateCopyAfterItsFile"): "CTervikDoc::AutoSave's copy (its time, at opening, under its lock)",
     ("tools/cmd_builddb.cpp", "BuildDb"): "the developer tool's output",
     ("declension/data/index_word_forms.cpp", "main"): "the build's indexed dictionary (a build step, not a program's file)",
     ("tools/cmd_dump.cpp", "Build"): "the developer tool's output",

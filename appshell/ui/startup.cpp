@@ -11,6 +11,7 @@
 
 #include "appshell/mainframestate.h"
 #include "declension/wordforms.h"
+#include "document/tervikdoc.h"
 #include "platform/notifier.h"
 #include "model/ui/dialogparent.h"
 
@@ -156,6 +157,15 @@ void TellDamagedWordForms()
                                "Причина: %1")
                     .arg(WordFormsDamage()),
                 MsgButtons::Ok, MsgIcon::Warning);
+}
+
+void TellCrashCopies()
+{
+    QStringList trees, folders;
+    CrashCopyFolders(trees, folders);
+    const QString notice = CrashCopiesNotice(FindCrashCopies(trees, folders));
+    if (!notice.isEmpty())
+        ShowMessage(notice, MsgButtons::Ok, MsgIcon::Warning);
 }
 
 QString ReadBrowserVersion()

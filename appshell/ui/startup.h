@@ -13,6 +13,11 @@ QString ReadBrowserVersion();
 // then goes by the words' endings alone.
 void TellDamagedWordForms();
 
+// When this program's crash copies hold work that their templates lack
+// (CrashCopyFolders, FindCrashCopies: document/tervikdoc.h), says once which
+// templates they are and where the work lies.
+void TellCrashCopies();
+
 // What a command-line argument is: a path (None), the print switch ("/p",
 // "/pt") or another switch of the class library ("/dde", "/Embedding", ...),
 // written with "/" or "-" in any case. An argument that starts with "/" and is

@@ -218,6 +218,7 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
     // and why, not first when «Реестр» is opened.
     if (const QString damage = RegisterDamageAtStart(); !damage.isEmpty())
         ShowMessage(damage, MsgButtons::Ok, MsgIcon::Warning);
+    TellCrashCopies();
 
     try {
         RegisterAdfFileType(qApp);

@@ -313,6 +313,7 @@ bool CHolderApp::InitInstance(const QStringList& arguments)
     m_pMainWnd->ActivateStartDocument();
     m_pMainWnd->StartDdeServer();
     TellDamagedWordForms();
+    TellCrashCopies();
 
     try {
         RegisterAdfFileType(qApp);

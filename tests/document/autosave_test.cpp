@@ -830,9 +830,12 @@ TEST_F(AutosaveTest, SaveThatTheDiskRefusesKeepsTheFileAndTheCopy)
 // fails (a file another program made write-protected after the opening, or a
 // file removed meanwhile) the close says so and what to do, and the document
 // stays open with its work, marked changed, the file as it was. Only «Да» to
-// closing without saving closes it; the autosave copy, there or not, is left
-// as it was. A copy written into a folder that takes the file
-// («Сохранить как...») holds the work.
+// closing without saving closes it. Before the question the work is written
+// into the autosave copy, with the edit made since the last autosave (or
+// without any), and the question names the copy only when it holds that
+// work; a copy that cannot be written (a folder in its place) is said, and
+// the question says the changes are lost. A copy written into a folder that
+// takes the file («Сохранить как...») holds the work.
 TEST_F(AutosaveTest, ACloseWhoseSaveFailsLeavesTheDocumentOpen)
 {
     const struct Case {
@@ -840,15 +843,19 @@ TEST_F(AutosaveTest, ACloseWhoseSaveFailsLeavesTheDocumentOpen)
         ProgramId program;
         int autosaveTemplate; // program B: 0 asks «Сохранить …?» first
         bool removed;         // the file is removed, else made write-protected
-        bool autosaved;       // an autosave copy holds the work
+        bool autosaved;       // an autosave copy was written before the last edit
+        bool copyBlocked;     // a folder stands in the copy's place: no copy can be written
         std::vector<const char*> before; // the messages before the question, each by its start
     } cases[] = {
-        {"program A, write-protected meanwhile", ProgramId::A, 1, false, true, {"Не удалось сохранить файл"}},
-        {"program A, no autosave copy", ProgramId::A, 1, false, false, {"Не удалось сохранить файл"}},
-        {"program A, removed meanwhile", ProgramId::A, 1, true, true, {}},
-        {"program B, written without a question", ProgramId::B, 1, false, true, {"Не удалось сохранить файл"}},
-        {"program B, «Да» to «Сохранить …?»", ProgramId::B, 0, false, true,
+        {"program A, write-protected meanwhile", ProgramId::A, 1, false, true, false, {"Не удалось сохранить файл"}},
+        {"program A, no autosave before", ProgramId::A, 1, false, false, false, {"Не удалось сохранить файл"}},
+        {"program A, removed meanwhile", ProgramId::A, 1, true, true, false, {}},
+        {"program A, no copy can be written", ProgramId::A, 1, false, false, true, {"Не удалось сохранить файл"}},
+        {"program B, written without a question", ProgramId::B, 1, false, true, false, {"Не удалось сохранить файл"}},
+        {"program B, «Да» to «Сохранить …?»", ProgramId::B, 0, false, true, false,
          {"Сохранить \"Договор\" ?", "Не удалось сохранить файл"}},
+        {"program B, no autosave before", ProgramId::B, 1, false, false, false, {"Не удалось сохранить файл"}},
+        {"program B, no copy can be written", ProgramId::B, 1, true, false, true, {}},
     };
     // How each program lets the user keep the work: program A has no
     // «Сохранить как...».
@@ -856,6 +863,7 @@ TEST_F(AutosaveTest, ACloseWhoseSaveFailsLeavesTheDocumentOpen)
         return program == ProgramId::A ? QStringLiteral("закройте документ снова")
                                        : QStringLiteral("командой «Сохранить как...»");
     };
+    const QString edited = QStringLiteral("правка после автосохранения");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetCurrentProgram(c.program);
@@ -864,18 +872,25 @@ TEST_F(AutosaveTest, ACloseWhoseSaveFailsLeavesTheDocumentOpen)
         const char* prefix = c.program == ProgramId::A ? "~@" : "~$";
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         ASSERT_TRUE(testenv::WriteFileBytes(path, original));
+        if (c.copyBlocked) {
+            ASSERT_TRUE(QDir().mkpath(CopyPath(prefix)));
+        }
         CTervikDoc doc;
-        OpenAndChange(doc, QStringLiteral("несохранённая работа"));
+        {
+            MessageRecorder opening; // a folder in the copy's place is told at opening
+            OpenAndChange(doc, QStringLiteral("несохранённая работа"));
+        }
         if (c.autosaved) {
             ASSERT_TRUE(doc.AutoSave());
         }
+        // A later edit that no autosave followed.
+        doc.body.dialogTree.sections[0].paragraphs[0].header.text2 = edited;
         if (c.removed) {
             ASSERT_TRUE(QFile::remove(path));
         }
         else {
             ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
         }
-        const QByteArray copyBefore = testenv::ReadFileBytes(CopyPath(prefix));
 
         // Enter (the box's default button, «Нет») keeps it open as «Нет» does.
         for (const std::optional<MsgReply> answer : {std::optional<MsgReply>(), std::optional(MsgReply::No),
@@ -903,28 +918,58 @@ TEST_F(AutosaveTest, ACloseWhoseSaveFailsLeavesTheDocumentOpen)
             EXPECT_TRUE(question.text.contains(path)) << question.text.toStdString();
             EXPECT_TRUE(question.text.contains(hintOf(c.program))) << question.text.toStdString();
             EXPECT_TRUE(question.text.contains(QStringLiteral("Закрыть документ без сохранения?")));
-            EXPECT_EQ(question.text.contains(CopyPath(prefix)), c.autosaved) << question.text.toStdString();
-            EXPECT_EQ(question.text.contains(QStringLiteral("Изменения будут потеряны.")), !c.autosaved);
+            EXPECT_EQ(question.text.contains(QStringLiteral("останутся только в копии автосохранения \"")
+                                             + CopyPath(prefix)),
+                      !c.copyBlocked)
+                << question.text.toStdString();
+            EXPECT_EQ(question.text.contains(QStringLiteral("Изменения будут потеряны")), c.copyBlocked);
+            EXPECT_EQ(question.text.contains(QStringLiteral("Не удалось выполнить операцию автосохранения в файле ")
+                                             + CopyPath(prefix)),
+                      c.copyBlocked)
+                << question.text.toStdString();
             if (c.removed) {
                 EXPECT_FALSE(QFileInfo::exists(path));
             }
             else {
                 EXPECT_EQ(testenv::ReadFileBytes(path), original);
             }
-            EXPECT_EQ(testenv::ReadFileBytes(CopyPath(prefix)), copyBefore);
+            // What the question says is kept is in the copy, read back:
+            // the last edit too.
+            if (c.copyBlocked) {
+                EXPECT_TRUE(QFileInfo(CopyPath(prefix)).isDir());
+            }
+            else {
+                EXPECT_EQ(AnswerIn(CopyPath(prefix)), edited);
+            }
             if (reply == MsgReply::No) {
                 EXPECT_EQ(doc.m_bEditBufferChanged, 1);
-                EXPECT_EQ(doc.body.dialogTree.sections[0].paragraphs[0].header.text2,
-                          QStringLiteral("несохранённая работа"));
+                EXPECT_EQ(doc.body.dialogTree.sections[0].paragraphs[0].header.text2, edited);
                 // A copy elsewhere («Сохранить как...») keeps the work.
                 const QString elsewhere = testenv::MakeTempFolder(QStringLiteral("elsewhere")) + QStringLiteral("Договор.adf");
                 const QString own = doc.filePath;
                 ASSERT_TRUE(doc.SaveFile(elsewhere));
                 doc.filePath = own;
-                EXPECT_EQ(AnswerIn(elsewhere), QStringLiteral("несохранённая работа"));
+                EXPECT_EQ(AnswerIn(elsewhere), edited);
             }
         }
-        QFile::remove(CopyPath(prefix));
+        if (c.copyBlocked) {
+            QDir(CopyPath(prefix)).removeRecursively();
+        }
+        else {
+            // Closed without saving: the copy stays with the work, and the
+            // next opening puts it back.
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            if (c.removed) {
+                ASSERT_TRUE(testenv::WriteFileBytes(path, original));
+            }
+            MessageRecorder reopening;
+            CTervikDoc reopened;
+            ASSERT_TRUE(reopened.SerializeFile(path, 1, false));
+            EXPECT_EQ(reopened.body.dialogTree.sections[0].paragraphs[0].header.text2, edited);
+            EXPECT_TRUE(reopened.OnCloseDocument());
+            QFile::remove(CopyPath(prefix));
+            QFile::remove(CopyPath(prefix) + QStringLiteral(".base"));
+        }
     }
 }
 
@@ -1638,4 +1683,237 @@ TEST_F(AutosaveTest, TemplateGoneOrReplacedUnderAnOpenDocumentLosesNoWork)
         }
         EXPECT_TRUE(reopened.OnCloseDocument());
     }
+}
+
+// One user's crash copy, with its record, is put back when another user of
+// the office opens the template, though the copy's time says it is not newer:
+// the template was touched with the same bytes since, or a coarse clock gave
+// both one time. Only a file's owner may set its time, so the other user
+// could never date the copy after the file: the record decides, not the
+// times. The work is in the template, the template stays the file its owner
+// made, nothing is said, and the other user's autosave and close keep it.
+TEST_F(AutosaveTest, AnotherUsersCrashCopyIsPutBackWhateverItsTime)
+{
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "two user ids need root";
+    }
+    enum class Time { FileTouched, OneTick };
+    const struct Case {
+        const char* what;
+        Time time;
+    } cases[] = {
+        {"the template touched with the same bytes after the crash", Time::FileTouched},
+        {"a coarse clock gives the copy the template's time", Time::OneTick},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString office = testenv::MakeOfficeFolder(QStringLiteral("office-record"));
+        const QString shared = office + QStringLiteral("Договор.adf");
+        ASSERT_TRUE(QFile::copy(path, shared));
+        const QByteArray name = QFile::encodeName(shared);
+        ASSERT_EQ(chown(name.constData(), uid_t(testenv::kOfficeUsers[2]), gid_t(testenv::kOfficeGroup)), 0);
+        ASSERT_EQ(chmod(name.constData(), 0664), 0);
+        ASSERT_TRUE(SetModified(shared, QDateTime::currentDateTime().addSecs(-3600)));
+        const QString copy = office + QStringLiteral("~@Договор.adf");
+        {
+            OtherProgram first(1, shared, QString(), 0, 022);
+            ASSERT_EQ(first.Opened(), 0);
+            ASSERT_EQ(first.Do('a'), 0);
+            EXPECT_EQ(first.Do('x'), -1); // ends abnormally
+        }
+        ASSERT_TRUE(QFileInfo::exists(copy + QStringLiteral(".base")));
+        const QString crashed = OtherProgram::Work(1, 0);
+        ASSERT_EQ(AnswerIn(copy), crashed);
+        switch (c.time) {
+        case Time::FileTouched:
+            ASSERT_TRUE(SetModified(shared, QDateTime::currentDateTime().addSecs(60)));
+            break;
+        case Time::OneTick: {
+            struct stat file {};
+            ASSERT_EQ(::stat(name.constData(), &file), 0);
+            const struct timespec times[2] = {file.st_atim, file.st_mtim};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(copy).constData(), times, 0), 0);
+            break;
+        }
+        }
+        struct stat before {};
+        ASSERT_EQ(::stat(name.constData(), &before), 0);
+
+        OtherProgram second(2, shared, QString(), 1, 022);
+        EXPECT_EQ(second.Opened(), 0) << "put back without a word";
+        EXPECT_EQ(AnswerIn(shared), crashed);
+        struct stat after {};
+        ASSERT_EQ(::stat(name.constData(), &after), 0);
+        // (Who owns a file written again is the whole-file writer's to keep.)
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        // The second user's work goes on from there; its autosave writes
+        // over nothing that is in no other file.
+        EXPECT_EQ(second.Do('a'), 0);
+        EXPECT_EQ(AnswerIn(shared), crashed);
+        EXPECT_EQ(second.Do('c'), 0);
+        EXPECT_EQ(AnswerIn(shared), OtherProgram::Work(2, 0));
+        EXPECT_EQ(QDir(office).entryList({QStringLiteral("*копия автосохранения*")}, QDir::Files), QStringList());
+    }
+}
+
+// Two programs open one template at once after two crashes, each of which
+// left a copy of an earlier build's kind (no record): «работа 1» and
+// «работа 2». Whatever the order in which the two take the copies, each
+// work ends in a file (the template, a copy or a copy set aside): a copy is
+// taken back by one program only, under its lock, and the program reads the
+// very bytes it put back, never the file again after another program wrote
+// it. The programs then end abnormally or close their unchanged documents.
+TEST_F(AutosaveTest, TwoProgramsTakingBackCopiesAtOnceLoseNoWork)
+{
+    const QString second = CopyPath() + QStringLiteral("~2");
+    const QByteArray work1 = ForeignCopy(QStringLiteral("работа 1"));
+    const QByteArray work2 = ForeignCopy(QStringLiteral("работа 2"));
+    ASSERT_FALSE(work1.isEmpty());
+    QDir(folder + QStringLiteral("другая")).removeRecursively();
+    // Opens the template when told, answers with the work it holds, then
+    // ends abnormally or closes the document.
+    struct Opener {
+        pid_t pid = -1;
+        int go = -1;
+        int done = -1;
+    };
+    auto start = [this](bool closes) {
+        Opener o;
+        int toChild[2], toParent[2];
+        if (pipe(toChild) != 0 || pipe(toParent) != 0)
+            return o;
+        o.pid = fork();
+        if (o.pid == 0) {
+            close(toChild[1]);
+            close(toParent[0]);
+            char go = 0;
+            if (read(toChild[0], &go, 1) != 1)
+                testenv::EndChild(1);
+            MessageRecorder messages;
+            CTervikDoc doc;
+            QByteArray held = "E";
+            if (doc.SerializeFile(path, 1, false))
+                held = doc.body.dialogTree.sections[0].paragraphs[0].header.text2.toUtf8();
+            if (closes && !doc.OnCloseDocument())
+                held = "E";
+            (void)!write(toParent[1], held.constData(), size_t(held.size()));
+            testenv::EndChild(0);
+        }
+        close(toChild[0]);
+        close(toParent[1]);
+        o.go = toChild[1];
+        o.done = toParent[0];
+        return o;
+    };
+    auto finish = [](Opener& o) {
+        QByteArray held;
+        char buffer[256];
+        ssize_t n = 0;
+        while ((n = read(o.done, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
+            if (n > 0)
+                held.append(buffer, n);
+        close(o.done);
+        close(o.go);
+        int status = 0;
+        while (waitpid(o.pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        return QString::fromUtf8(held);
+    };
+    const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    for (int trial = 0; trial < 200; ++trial) {
+        SCOPED_TRACE(trial);
+        const bool closes = trial % 2 == 1;
+        for (const QString& entry : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            if (entry != QStringLiteral("Договор.adf") && !CSharedFileLock::IsLockFileName(entry))
+                QFile::remove(folder + entry);
+        ASSERT_TRUE(testenv::WriteFileBytes(path, original));
+        ASSERT_TRUE(SetModified(path, hourAgo));
+        ASSERT_TRUE(testenv::WriteFileBytes(CopyPath(), work1));
+        ASSERT_TRUE(testenv::WriteFileBytes(second, work2));
+        // Which copy is newer changes from trial to trial.
+        ASSERT_TRUE(SetModified(CopyPath(), hourAgo.addSecs(trial % 4 < 2 ? 60 : 120)));
+        ASSERT_TRUE(SetModified(second, hourAgo.addSecs(trial % 4 < 2 ? 120 : 60)));
+        Opener a = start(closes), b = start(closes);
+        ASSERT_GT(a.pid, 0);
+        ASSERT_GT(b.pid, 0);
+        (void)!write(a.go, "g", 1);
+        (void)!write(b.go, "g", 1);
+        const QString heldA = finish(a), heldB = finish(b);
+        EXPECT_NE(heldA, QStringLiteral("E"));
+        EXPECT_NE(heldB, QStringLiteral("E"));
+        QStringList kept;
+        for (const QString& entry : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            if (entry.endsWith(QStringLiteral(".adf")) || entry.contains(QStringLiteral(".adf~")))
+                kept << AnswerIn(folder + entry);
+        for (const char* work : {"работа 1", "работа 2"})
+            ASSERT_TRUE(kept.contains(QString::fromUtf8(work)))
+                << work << " is in no file; files hold " << kept.join(u'|').toStdString() << "; the programs held "
+                << heldA.toStdString() << " and " << heldB.toStdString();
+    }
+}
+
+// At start-up a program finds its crash copies that hold work: in the
+// libraries and below them, and beside the recent files; not a copy that
+// holds what its template holds, not one a running program holds, not the
+// other program's. One message names each template and where its work lies.
+TEST_F(AutosaveTest, StartUpFindsTheCrashCopiesThatHoldWork)
+{
+    const QString library = testenv::MakeTempFolder(QStringLiteral("library"));
+    const QString recent = testenv::MakeTempFolder(QStringLiteral("recent"));
+    const QString deep = library + QStringLiteral("Договоры/Аренда/");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    ASSERT_TRUE(QDir().mkpath(recent + QStringLiteral("вложенная")));
+    const QByteArray work = ForeignCopy(QStringLiteral("работа до сбоя"));
+    auto lay = [&](const QString& folder, const QString& name, const QString& copyName, bool withWork) {
+        ASSERT_TRUE(testenv::WriteFileBytes(folder + name, original));
+        ASSERT_TRUE(testenv::WriteFileBytes(folder + copyName, withWork ? work : original));
+    };
+    lay(deep, QStringLiteral("Аренда.adf"), QStringLiteral("~@Аренда.adf"), true);
+    lay(library, QStringLiteral("Без работы.adf"), QStringLiteral("~@Без работы.adf"), false);
+    lay(library, QStringLiteral("Вторая.adf"), QStringLiteral("~@Вторая.adf~2"), true);
+    lay(library, QStringLiteral("Занятая.adf"), QStringLiteral("~@Занятая.adf"), true);
+    lay(library, QStringLiteral("Программы Б.adf"), QStringLiteral("~$Программы Б.adf"), true);
+    ASSERT_TRUE(testenv::WriteFileBytes(library + QStringLiteral("~@Удаленный.adf"), work));
+    lay(recent, QStringLiteral("Последний.adf"), QStringLiteral("~@Последний.adf"), true);
+    lay(recent + QStringLiteral("вложенная/"), QStringLiteral("Глубже.adf"), QStringLiteral("~@Глубже.adf"), true);
+    const CSharedFileLock running(library + QStringLiteral("~@Занятая.adf"), 0);
+    ASSERT_TRUE(running.IsHeld());
+
+    QStringList found;
+    const std::vector<CrashCopy> copies = FindCrashCopies({library}, {recent, library});
+    for (const CrashCopy& c : copies)
+        found << QFileInfo(c.copy).fileName() + QStringLiteral(" > ") + QFileInfo(c.filePath).fileName();
+    found.sort();
+    EXPECT_EQ(found, (QStringList{QStringLiteral("~@Аренда.adf > Аренда.adf"), QStringLiteral("~@Вторая.adf~2 > Вторая.adf"),
+                                  QStringLiteral("~@Последний.adf > Последний.adf"),
+                                  QStringLiteral("~@Удаленный.adf > Удаленный.adf")}))
+        << found.join(u'|').toStdString();
+
+    const QString notice = CrashCopiesNotice(copies);
+    for (const CrashCopy& c : copies) {
+        EXPECT_TRUE(notice.contains(c.copy)) << notice.toStdString();
+        EXPECT_TRUE(notice.contains(QStringLiteral("«") + QFileInfo(c.filePath).completeBaseName() + QStringLiteral("»")))
+            << notice.toStdString();
+    }
+    EXPECT_TRUE(notice.contains(QStringLiteral("«Удаленный» (шаблона больше нет, откройте саму копию): копия \"")
+                                + library + QStringLiteral("~@Удаленный.adf\"")))
+        << notice.toStdString();
+    EXPECT_TRUE(CrashCopiesNotice({}).isEmpty());
+
+    // A copy with its record is judged by it: one whose work the template
+    // holds already is no crash copy.
+    QDir(library).removeRecursively();
+    QDir(recent).removeRecursively();
+    {
+        CTervikDoc doc;
+        OpenAndChange(doc, QStringLiteral("работа до сбоя"));
+        ASSERT_TRUE(doc.AutoSave());
+    }
+    EXPECT_EQ(FindCrashCopies({}, {folder}).size(), 1u);
+    ASSERT_TRUE(QFile::copy(CopyPath(), path + QStringLiteral(".new")));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(path + QStringLiteral(".new"), path));
+    EXPECT_EQ(FindCrashCopies({}, {folder}).size(), 0u);
 }

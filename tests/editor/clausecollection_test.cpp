@@ -1034,4 +1034,89 @@ TEST(ClauseCollectionFile, AFileThatCannotBeReadIsNeverWrittenOver)
     EXPECT_EQ(testenv::ReadFileBytes(path), before);
 }
 
+// Clauses of one name are told apart by what they hold, never as "the n-th
+// of a name": «Общие» holds two «Пункт» (X, then Y). Deleted there is told
+// from changed there, a clause neither side touched always stays, and a
+// clause the other side moved and changed is one clause, asked about as
+// changed by both.
+TEST(ClauseCollectionFile, ClausesOfOneNameAreToldApartByWhatTheyHold)
+{
+    using Edit = std::function<void(CClauseCollection&)>;
+    const auto text = [](int group, int clause, const char* value) {
+        return [=](CClauseCollection& c) { c.StoreText(Node::Clause(group, clause), QString::fromUtf8(value)); };
+    };
+    const auto remove = [](int group, int clause) {
+        return [=](CClauseCollection& c) { ASSERT_TRUE(c.Delete(Node::Clause(group, clause))); };
+    };
+    const Edit termMovedAndChanged = [](CClauseCollection& c) {
+        ASSERT_TRUE(c.Drop(Node::Clause(0, 2), Node::Group(1)).changed);
+        c.StoreText(Node::Clause(1, 0), QStringLiteral("30 дней"));
+    };
+    const QString deletedThere =
+        QStringLiteral("Пункт \"Пункт\" был удален другой программой, пока вы его меняли. Сохранить его?");
+    const QString changedBoth =
+        QStringLiteral("Пункт \"Срок\" был изменен другой программой, пока вы его меняли. Сохранить ваш вариант?");
+    const struct Case {
+        const char* name;
+        Edit other;
+        Edit own;
+        std::optional<MsgReply> reply;
+        QString question;
+        const char* collection;
+        QStringList common;  // the texts of «Общие», in order
+        QStringList special; // the texts of «Особые», in order
+    } cases[] = {
+        {"other deletes X, own changes X, kept", remove(0, 0), text(0, 0, "X2"), MsgReply::Yes, deletedThere,
+         "+Общие(Пункт,Пункт,Срок); Особые(Штраф); Пустая()", {"X2", "Y", "Текст Срок"}, {"Текст Штраф"}},
+        {"other deletes X, own changes X, deletion taken", remove(0, 0), text(0, 0, "X2"), MsgReply::No,
+         deletedThere, "+Общие(Пункт,Срок); Особые(Штраф); Пустая()", {"Y", "Текст Срок"}, {"Текст Штраф"}},
+        {"other deletes Y, own changes X", remove(0, 1), text(0, 0, "X2"), std::nullopt, QString(),
+         "+Общие(Пункт,Срок); Особые(Штраф); Пустая()", {"X2", "Текст Срок"}, {"Текст Штраф"}},
+        {"other deletes X, own changes Y", remove(0, 0), text(0, 1, "Y2"), std::nullopt, QString(),
+         "+Общие(Пункт,Срок); Особые(Штраф); Пустая()", {"Y2", "Текст Срок"}, {"Текст Штраф"}},
+        {"other changes Y, own changes X", text(0, 1, "Y2"), text(0, 0, "X2"), std::nullopt, QString(),
+         "+Общие(Пункт,Пункт,Срок); Особые(Штраф); Пустая()", {"X2", "Y2", "Текст Срок"}, {"Текст Штраф"}},
+        {"other moves and changes a clause, own changes it, own kept", termMovedAndChanged,
+         text(0, 2, "10 дней"), MsgReply::Yes, changedBoth, "+Общие(Пункт,Пункт); Особые(Срок,Штраф); Пустая()",
+         {"X", "Y"}, {"10 дней", "Текст Штраф"}},
+        {"other moves and changes a clause, own changes it, the other's kept", termMovedAndChanged,
+         text(0, 2, "10 дней"), MsgReply::No, changedBoth, "+Общие(Пункт,Пункт); Особые(Срок,Штраф); Пустая()",
+         {"X", "Y"}, {"30 дней", "Текст Штраф"}},
+        {"other moves and changes a clause, own leaves it", termMovedAndChanged, text(1, 0, "5% от цены"),
+         std::nullopt, QString(), "+Общие(Пункт,Пункт); Особые(Срок,Штраф); Пустая()", {"X", "Y"},
+         {"30 дней", "5% от цены"}},
+    };
+    auto textsOf = [](const CClauseCollection& c, int group) {
+        QStringList texts;
+        for (int i = 0; i < c.ClauseCount(group); ++i)
+            texts << c.Text(Node::Clause(group, i));
+        return texts;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageRecorder messages;
+        Fixture own(QString::fromUtf8(kSample));
+        // «Предмет» and «Цена» become two «Пункт» of other texts.
+        for (const auto& [clause, value] : {std::pair{0, "X"}, std::pair{1, "Y"}}) {
+            own.collection.Rename(Node::Clause(0, clause), QStringLiteral("Пункт"));
+            own.collection.StoreText(Node::Clause(0, clause), QString::fromUtf8(value));
+        }
+        ASSERT_TRUE(own.collection.Save());
+        CClauseCollection other;
+        ASSERT_EQ(other.Load(own.path), CClauseCollection::LoadState::Loaded);
+        c.other(other);
+        ASSERT_TRUE(other.Save());
+        c.own(own.collection);
+        if (c.reply)
+            messages.QueueReply(*c.reply);
+        ASSERT_TRUE(own.collection.Save());
+        EXPECT_EQ(messages.Texts(), c.question.isEmpty() ? QStringList() : QStringList{c.question});
+        CClauseCollection reread;
+        ASSERT_EQ(reread.Load(own.path), CClauseCollection::LoadState::Loaded);
+        EXPECT_EQ(Describe(reread), QString::fromUtf8(c.collection));
+        EXPECT_EQ(textsOf(reread, 0), c.common);
+        EXPECT_EQ(textsOf(reread, 1), c.special);
+    }
+}
+
 } // namespace clausecollection_test

@@ -25,6 +25,7 @@
 #include "platform/recordset.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
+#include "platform/sharedfilelock.h"
 #include "document/tervikdoc.h"
 #include "document/treeclipboard.h"
 
@@ -1225,6 +1226,63 @@ TEST_F(LibraryOpsTest, RenameOntoAFileThisUserMayNotWriteIsRefusedWithItsRightsA
         EXPECT_EQ(QFileInfo(theirs).ownerId(), testenv::kOfficeUsers[1]);
         EXPECT_EQ(testenv::ReadFileBytes(mine), QByteArray("my template"));
     }
+}
+
+// A template's crash copies (each program's, every slot) and their records go
+// with it: renamed with a rename (a template it replaced takes its own
+// along), removed with a removal; a copy another running program holds stays
+// where that program writes it.
+TEST_F(LibraryOpsTest, CrashCopiesGoAndComeWithTheirTemplate)
+{
+    const QStringList copies = {U("~@д.adf"), U("~@д.adf.base"), U("~@д.adf~2"), U("~$д.adf")};
+    auto lay = [&](const QString& stem) {
+        ASSERT_TRUE(WriteText(library + stem + U(".adf"), "template"));
+        for (const QString& copy : copies) {
+            QString name = copy;
+            name.replace(U("д.adf"), stem + U(".adf"));
+            // A record begins with its tag (a file of another kind under its name stays).
+            const QByteArray bytes =
+                copy.endsWith(U(".base")) ? QByteArray("tervik autosave base 1\n") + copy.toUtf8() : copy.toUtf8();
+            ASSERT_TRUE(testenv::WriteFileBytes(library + name, bytes));
+        }
+    };
+    auto others = [&](const QString& stem) {
+        QStringList left;
+        for (const QString& file : QDir(library).entryList(QDir::Files | QDir::Hidden))
+            if (file.contains(stem) && file != stem + U(".adf") && !CSharedFileLock::IsLockFileName(file))
+                left << file;
+        left.sort();
+        return left;
+    };
+    // Renamed: the copies take the new name, each with its bytes.
+    lay(U("д"));
+    LibraryTreeItem* item = AddTemplateItem(U("д"));
+    Ops().ApplyLabelEdit(item, U("е"), U("д"));
+    EXPECT_EQ(others(U("д")), QStringList());
+    EXPECT_EQ(others(U("е")), (QStringList{U("~$е.adf"), U("~@е.adf"), U("~@е.adf.base"), U("~@е.adf~2")}));
+    EXPECT_EQ(testenv::ReadFileBytes(library + U("~@е.adf~2")), U("~@д.adf~2").toUtf8());
+    EXPECT_EQ(testenv::ReadFileBytes(library + U("~@е.adf.base")), QByteArray("tervik autosave base 1\n~@д.adf.base"));
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(u'|').toStdString();
+
+    // Renamed onto another template: that one's copies go with it.
+    lay(U("ж"));
+    ASSERT_TRUE(WriteText(library + U("~@е.adf"), "work on е"));
+    prompts.answerYes = true;
+    Ops().ApplyLabelEdit(item, U("ж"), U("е"));
+    EXPECT_EQ(others(U("е")), QStringList());
+    EXPECT_EQ(others(U("ж")), (QStringList{U("~$ж.adf"), U("~@ж.adf"), U("~@ж.adf.base"), U("~@ж.adf~2")}));
+    EXPECT_EQ(testenv::ReadFileBytes(library + U("~@ж.adf")), QByteArray("work on е"));
+
+    // Removed: its copies go, but for one that a running program holds.
+    {
+        const CSharedFileLock held(library + U("~@ж.adf~2"), 0);
+        ASSERT_TRUE(held.IsHeld());
+        tree.selected = item;
+        prompts.excludeChoice = 2;
+        Ops().OnDelete();
+    }
+    EXPECT_FALSE(QFileInfo::exists(library + U("ж.adf")));
+    EXPECT_EQ(others(U("ж")), QStringList{U("~@ж.adf~2")});
 }
 
 } // namespace library_ops_test

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/testenv.h"
 #include "model/abbreviation.h"
@@ -692,6 +694,99 @@ TEST_F(DataFoldersTest, AutosaveCopyIsRestoredOnlyWhenNewerAndReadable)
             }
         }
     }
+}
+
+// Where the copy's record decided whether the copy holds work the file
+// lacks, that decides, not the times: a copy older than the file is put back
+// (at opening) or set aside (before a write) when its record says it holds
+// work; a newer one is left alone when its record says the file holds it.
+// The opening gives the copy to read and says it was put back.
+TEST_F(DataFoldersTest, AutosaveCopysRecordDecidesOverTheTimes)
+{
+    using Check = CDataFolders::BackupCheck;
+    const struct Case {
+        const char* what;
+        Check when;
+        bool holdsWork;
+        bool copyNewer;
+        bool putBack;
+        bool setAside;
+    } cases[] = {
+        {"opening, holds work, dated before the file", Check::Opening, true, false, true, false},
+        {"opening, holds nothing, dated after the file", Check::Opening, false, true, false, false},
+        {"saving, holds work, dated before the file", Check::Saving, true, false, false, true},
+        {"autosaving, holds work, dated before the file", Check::AutoSaving, true, false, false, true},
+        {"autosaving, holds nothing, dated after the file", Check::AutoSaving, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = testenv::MakeTempFolder(QStringLiteral("record"));
+        const QString file = folder + QStringLiteral("Договор.adf");
+        const QString copy = folder + QStringLiteral("~@Договор.adf");
+        const QString aside = folder + QStringLiteral("Договор (более новая копия автосохранения).adf");
+        Touch(file, QByteArrayLiteral("template"));
+        Touch(copy, QByteArrayLiteral("autosave"));
+        SetTime(file, QDateTime::currentDateTime().addSecs(c.copyNewer ? -3600 : -60));
+        SetTime(copy, QDateTime::currentDateTime().addSecs(c.copyNewer ? -60 : -3600));
+        CDataFolders f;
+        f.program = ProgramId::A;
+        MessageRecorder messages;
+        bool putBack = true;
+        const QString source = f.RestoreFromBackup(file, [](const QString&) { return true; }, c.when, {}, copy,
+                                                   c.holdsWork, &putBack);
+        EXPECT_EQ(putBack, c.putBack);
+        EXPECT_EQ(source, c.putBack ? copy : file);
+        EXPECT_EQ(testenv::ReadFileBytes(file), c.putBack ? QByteArrayLiteral("autosave") : QByteArrayLiteral("template"));
+        EXPECT_EQ(Exists(aside), c.setAside);
+        EXPECT_EQ(Exists(copy), !c.setAside);
+        EXPECT_EQ(messages.Texts().size(), c.setAside ? 1 : 0) << messages.Texts().join('|').toStdString();
+    }
+}
+
+// A copy that cannot be put back (the template belongs to another user who
+// gave this one no write right) is never lost without a word: the opening
+// says so with the reason, the document opens from the copy, the template
+// keeps its bytes and the copy stays.
+TEST_F(DataFoldersTest, AutosaveCopyThatCannotBePutBackIsToldAndOpened)
+{
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "two user ids need root";
+    }
+    const QString office = testenv::MakeOfficeFolder(QStringLiteral("putback"));
+    const QString file = office + QStringLiteral("Договор.adf");
+    const QString copy = office + QStringLiteral("~@Договор.adf");
+    Touch(file, QByteArrayLiteral("template"));
+    Touch(copy, QByteArrayLiteral("autosave"));
+    SetTime(file, QDateTime::currentDateTime().addSecs(-3600));
+    const QByteArray name = QFile::encodeName(file);
+    ASSERT_EQ(chown(name.constData(), uid_t(testenv::kOfficeUsers[0]), gid_t(testenv::kOfficeGroup)), 0);
+    ASSERT_EQ(chmod(name.constData(), 0644), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(copy).constData(), 0664), 0);
+    const testenv::ChildRun run = testenv::RunAsOfficeUser(1, 022, [&] {
+        CDataFolders f;
+        f.program = ProgramId::A;
+        MessageRecorder messages;
+        bool putBack = true;
+        const QString source = f.RestoreFromBackup(file, [](const QString&) { return true; },
+                                                   CDataFolders::BackupCheck::Opening, {}, copy, std::nullopt, &putBack);
+        return source.toUtf8() + '\x1e' + (putBack ? "put back" : "not put back") + '\x1e'
+               + messages.Texts().join(QChar(0x1f)).toUtf8();
+    });
+    if (run.code == 3) {
+        GTEST_SKIP() << "cannot become an office user";
+    }
+    ASSERT_EQ(run.code, 0);
+    const QList<QByteArray> parts = run.out.split('\x1e');
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_EQ(QString::fromUtf8(parts[0]), copy);
+    EXPECT_EQ(parts[1], QByteArrayLiteral("not put back"));
+    const QStringList messages = QString::fromUtf8(parts[2]).split(QChar(0x1f), Qt::SkipEmptyParts);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Не удалось вернуть в файл \"") + file)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(copy)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Документ открывается из копии"))) << messages[0].toStdString();
+    EXPECT_EQ(testenv::ReadFileBytes(file), QByteArrayLiteral("template"));
+    EXPECT_EQ(testenv::ReadFileBytes(copy), QByteArrayLiteral("autosave"));
 }
 
 // A write-protected template is never replaced by its newer copy: at
