@@ -1433,6 +1433,8 @@ void WomenShortNamesAndLoneSurnames(QStringList& out)
     out << u"г. Пушкин"_qs << u"г. Ростов"_qs << u"г. Саров"_qs << u"г. Королёв"_qs;
     out << u"Шевчук-Грин А.С."_qs << u"Иванов-Петров И.И."_qs << u"Бонч-Бруевич В.Д."_qs << u"Склодовская-Кюри М."_qs
         << u"Салтыков-Щедрин М.Е."_qs << u"Шевчук-Грин Андрей Сергеевич"_qs << u"Фельдман М.И."_qs << u"Грин А.С."_qs;
+}
+
 // Shapes next to the compounds, places, dates, pronouns, participles and lists:
 // compounds whose parts both decline and those whose first part stays, alone and
 // with a complement; places named by an adjective and a feminine noun in -вна,
