@@ -35,7 +35,7 @@ int Expand(const QStringList& args)
 
     // The data folders and settings as program A prepares them at start-up:
     // company names, currencies and the other service data read as there.
-    PrepareProgramData();
+    PrepareProgramDataToRead();
     CTervikDoc document;
     if (templatePath.isEmpty()) {
         document.body.InitNewTemplate(DocKindTemplate);
