@@ -144,8 +144,9 @@ TEST_F(ProgramBDocuments, AnAmpersandInTheNameShowsOnItsTab)
     EXPECT_TRUE(WaitUntil([&] { return tabs->tabText(tabs->currentIndex()) == QStringLiteral("Ромашка && Co"); }))
         << tabs->tabText(tabs->currentIndex()).toStdString();
     EXPECT_EQ(Frame().ActiveDocument()->GetTitle(), name);
-    // Written again by the area when the window's title changes.
-    Frame().ActiveChildFrame()->setWindowTitle(QStringLiteral("A & B & C"));
+    // Written again by the area when the document's title changes (a record
+    // filed under a name with "&").
+    Frame().ActiveDocument()->SetTitle(QStringLiteral("A & B & C"));
     EXPECT_TRUE(WaitUntil([&] { return tabs->tabText(tabs->currentIndex()) == QStringLiteral("A && B && C"); }))
         << tabs->tabText(tabs->currentIndex()).toStdString();
 }
