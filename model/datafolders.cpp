@@ -147,7 +147,9 @@ void CDataFolders::Initialize()
         dictFolder = privateFolder + QStringLiteral("dict/");
     }
 
-    const QString documents = GetSpecialFolder(SpecialFolder::Documents);
+    // A command that only reads makes no documents folder (asking for it
+    // makes it) and needs no defaults beneath it.
+    const QString documents = m_prepare ? GetSpecialFolder(SpecialFolder::Documents) : QString();
     if (!documents.isEmpty()) {
         defaultWorkspaceFolder = FolderText(documents) + QStringLiteral("ТЕРВИК Документы/");
         defaultTemplatesFolder = defaultWorkspaceFolder + QStringLiteral("Шаблоны/");

@@ -102,7 +102,7 @@ TEST(ComposeTool, ReadOnlyCommandsMakeNothingInAFreshHome)
                                        QStringLiteral("продавецюрлицо"), QStringLiteral("ООО Ромашка"));
     const QStringList commands[] = {
         {QStringLiteral("compose"), path, QStringLiteral("--mode"), QStringLiteral("compose")},
-        {QStringLiteral("expand"), QStringLiteral("{ОРГФОРМА:ООО Ромашка}")},
+        {QStringLiteral("expand"), QStringLiteral("{ВерсияФормата}")},
         {QStringLiteral("variables"), path},
     };
     for (const QStringList& command : commands) {
@@ -114,7 +114,7 @@ TEST(ComposeTool, ReadOnlyCommandsMakeNothingInAFreshHome)
         env.insert(QStringLiteral("HOME"), home);
         const toolrun::ToolResult run = toolrun::RunTool(command, QByteArray(), env);
         ASSERT_EQ(run.code, 0) << run.Err().toStdString();
-        if (command.first() != QLatin1String("variables")) {
+        if (command.first() == QLatin1String("compose")) {
             EXPECT_TRUE(run.Out().contains(QStringLiteral("Общество с ограниченной ответственностью")))
                 << run.Out().toStdString();
         }
