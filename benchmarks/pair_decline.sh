@@ -17,7 +17,7 @@ echo "== a process that declines one phrase"
     --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true 2>/dev/null | grep -E '_median'
 echo "== BM_DeclinePhrase, CPU ms per 100,000 phrases"
-times="$(mktemp /tmp/tervik-pair-decline.XXXXXX)"
+times="$(mktemp -t tervik-pair-decline.XXXXXX)" # under TMPDIR, else /tmp
 trap 'rm -f "$times"' EXIT
 for ((i = 0; i < runs; i++)); do
   for b in "$other" "$build"; do

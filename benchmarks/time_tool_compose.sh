@@ -10,7 +10,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build}"
 runs="${2:-30}"
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
-folder="$(mktemp -d /tmp/tervik-compose-timing.XXXXXX)"
+folder="$(mktemp -d -t tervik-compose-timing.XXXXXX)" # under TMPDIR, else /tmp
 trap 'rm -rf "$folder"' EXIT
 "$build/benchmarks/bench_compose" --make-template "$folder/t1.adf" 1
 "$build/benchmarks/bench_compose" --make-template "$folder/t1000.adf" 1000

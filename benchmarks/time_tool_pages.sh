@@ -4,11 +4,11 @@
 #
 # usage: benchmarks/time_tool_pages.sh [BUILD_DIR] [FOLDER] [COUNT...]
 # The registers and binders are written once into FOLDER (default a folder
-# under /tmp) by the page benchmarks' generators; COUNT defaults to 10000 100000.
+# under TMPDIR, else /tmp) by the page benchmarks' generators; COUNT defaults to 10000 100000.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build}"
-folder="${2:-/tmp/tervik-page-timing}"
+folder="${2:-${TMPDIR:-/tmp}/tervik-page-timing}"
 shift $(( $# < 2 ? $# : 2 ))
 counts=("$@")
 [ "${#counts[@]}" -gt 0 ] || counts=(10000 100000)

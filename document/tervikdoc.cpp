@@ -283,6 +283,12 @@ bool CTervikDoc::LoadFile(const QString& path)
             ReportDamagedFile(path);
             return false;
         }
+        // A template of a version this program does not read is told with
+        // its path.
+        if (!CBody::ReadsVersionTag(tag)) {
+            ShowMessage(CBody::VersionRefusalText(tag, path), MsgButtons::Ok);
+            return false;
+        }
     }
 
     CBody previousBody = std::move(body);
@@ -1280,7 +1286,8 @@ bool CTervikDoc::RenameAutoSaveCopy(const QString& newName)
         newLock = std::move(lock);
     }
     if (newCopy.isEmpty() || !QFile::rename(oldCopy, newCopy)) {
-        ShowMessage(QStringLiteral("Error on renaming file"), MsgButtons::Ok);
+        ShowMessage(QStringLiteral("Не удалось переименовать копию автосохранения \"%1\".").arg(ShownPath(oldCopy)),
+                    MsgButtons::Ok);
         return false;
     }
     // Its record goes with it (one left behind belongs to no copy's bytes).
@@ -1520,7 +1527,7 @@ bool CopyDocumentContent(CTervikDoc& target, const CTervikDoc& source)
             }
         }
     } catch (const std::exception&) {
-        ShowMessage(QStringLiteral("Error on copying"), MsgButtons::Ok);
+        ShowMessage(QStringLiteral("Ошибка при копировании"), MsgButtons::Ok);
         return false;
     }
     target.documentKind = DocumentKind(StoredKind(target.body));

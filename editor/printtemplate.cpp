@@ -376,7 +376,7 @@ void CPrintTemplate::LoadPageMetrics()
     m_nZoom = StartZoom();
     m_strZoom = QString::asprintf("%d", m_nZoom);
     if (m_pDocument == nullptr) {
-        ShowMessage(QStringLiteral("Document failed."), MsgButtons::Ok, MsgIcon::None);
+        ShowMessage(QStringLiteral("Нет документа для печати."), MsgButtons::Ok, MsgIcon::None);
         throw std::runtime_error("Document failed.");
     }
     const CRaz& setup = EnsurePageSetup(*m_pDocument);

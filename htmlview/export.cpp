@@ -8,6 +8,7 @@
 #include "htmlview/pictures.h"
 #include "htmlview/wordrtf.h"
 #include "model/datafolders.h"
+#include "model/fileaccess.h"
 #include "model/htmltext.h"
 #include "model/shell.h"
 #include "model/templateroot.h"
@@ -318,11 +319,13 @@ bool SaveDocumentAs(CTervikDoc& doc, const QString& path, const std::function<QS
     }
     const QString page = ExportPageText(doc, 0, pageHtml);
     QStringList leftOut;
-    const bool written = HasExtension(path, QStringLiteral(".doc"))
-                             ? WriteWholeFile(path, WordDocument(doc, page, &leftOut))
-                             : WriteHtmlFile(path, SaveAsText(path, page));
-    if (!written) {
-        ShowMessage(QStringLiteral("Export failed"), MsgButtons::Ok);
+    const QByteArray bytes = HasExtension(path, QStringLiteral(".doc")) ? WordDocument(doc, page, &leftOut)
+                                                                        : SaveAsText(path, page).toUtf8();
+    QString why;
+    if (!WriteFileWhole(path, bytes, &why)) {
+        // The file and the system's reason (a folder that refuses, a full disk).
+        ShowMessage(QStringLiteral("Не удалось сохранить документ в файл \"%1\": %2").arg(ShownPath(path), why),
+                    MsgButtons::Ok);
         return false;
     }
     TellPicturesLeftOut(leftOut);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // What the library's operations need of the user and of the program around
 // them. The window answers the questions and messages with its dialogs
 // (`ILibraryPrompts`); the program that owns the document windows installs
@@ -22,7 +23,12 @@ public:
     // "Новый шаблон документа": false when cancelled, else the name as typed and
     // the chosen layout button (1034 to 1037), or the path of a library template
     // picked to copy instead (*copyFrom; empty when a layout was chosen).
-    virtual bool NewTemplateDialog(QString* name, int* layoutButton, QString* copyFrom) = 0;
+    // `refusal` tells why a choice cannot be made (empty when it can): a
+    // refused choice is said on OK and the dialog stays open with what the
+    // user typed.
+    using NewTemplateRefusal = std::function<QString(const QString& name, int layoutButton, const QString& copyFrom)>;
+    virtual bool NewTemplateDialog(QString* name, int* layoutButton, QString* copyFrom,
+                                   const NewTemplateRefusal& refusal) = 0;
     // "Исключить" / "Удалить" / "Отмена": 0 cancelled, 1 exclude, 2 delete.
     virtual int AskExcludeOrDelete(const QString& question) = 0;
     // The file-open dialog of "Добавить" (title, filter in Qt's form), opened

@@ -285,34 +285,38 @@ void LibraryOperations::OnNewTemplate()
         return;
     }
 
+    // Why a choice cannot be made, empty when it can: asked on the dialog's
+    // OK (the dialog then stays open with the typed name) and again after it.
+    const auto refusalOf = [](const QString& name, int layoutButton, const QString& copyFrom) -> QString {
+        if (!IsLibraryLabelAllowed(name))
+            return LibraryLabelRefusal();
+        // The new file lies where its item points: the library's own folder.
+        const QString path = g_dataFolders.GetTemplatePath(name, QString(), kOpsTemplate);
+        if (path.isEmpty())
+            return OpsCreateFailure(name + QStringLiteral(".adf"));
+        // The source: a template picked in the library, else the chosen layout.
+        const QString layout =
+            copyFrom.isEmpty() ? g_dataFolders.GetLayoutTemplatePath(OpsLayoutName(layoutButton)) : copyFrom;
+        if (!CDataFolders::FileExists(layout))
+            return QStringLiteral("Не удалось открыть файл %1.").arg(OpsQuoted(layout));
+        // Any file of that name refuses the name, whether an item bears it or
+        // not (a file left behind by «Исключить» is not the new template).
+        if (CDataFolders::FileExists(path))
+            return QStringLiteral("Шаблон уже существует.\n\nВыберите другое название для нового шаблона.");
+        return QString();
+    };
     QString name;
     int layoutButton = 1035;
     QString copyFrom;
-    if (!m_prompts.NewTemplateDialog(&name, &layoutButton, &copyFrom) || name.isEmpty())
+    if (!m_prompts.NewTemplateDialog(&name, &layoutButton, &copyFrom, refusalOf) || name.isEmpty())
         return;
-    if (!IsLibraryLabelAllowed(name)) {
-        m_prompts.Message(LibraryLabelRefusal());
+    if (const QString refusal = refusalOf(name, layoutButton, copyFrom); !refusal.isEmpty()) {
+        m_prompts.Message(refusal);
         return;
     }
-    // The new file lies where its item points: the library's own folder.
     const QString path = g_dataFolders.GetTemplatePath(name, QString(), kOpsTemplate);
-    if (path.isEmpty()) {
-        m_prompts.Message(OpsCreateFailure(name + QStringLiteral(".adf")));
-        return;
-    }
-    // The source: a template picked in the library, else the chosen layout.
     const QString layout =
         copyFrom.isEmpty() ? g_dataFolders.GetLayoutTemplatePath(OpsLayoutName(layoutButton)) : copyFrom;
-    if (!CDataFolders::FileExists(layout)) {
-        m_prompts.Message(QStringLiteral("Не удалось открыть файл %1.").arg(OpsQuoted(layout)));
-        return;
-    }
-    // Any file of that name refuses the name, whether an item bears it or
-    // not (a file left behind by «Исключить» is not the new template).
-    if (CDataFolders::FileExists(path)) {
-        m_prompts.Message(QStringLiteral("Шаблон уже существует.\n\nВыберите другое название для нового шаблона."));
-        return;
-    }
     if (!OpsCopyFileKeepingTarget(layout, path)) {
         m_prompts.Message(OpsCopyFailure(layout, path));
         return;

@@ -1,5 +1,7 @@
 #include "model/body.h"
 
+#include "model/fileaccess.h"
+
 #include <QRegularExpression>
 #include <stdexcept>
 
@@ -29,6 +31,20 @@ bool CBody::IsVersionTag(const QString& tag)
     return shape.match(tag).hasMatch();
 }
 
+QString CBody::VersionRefusalText(const QString& tag, const QString& path)
+{
+    if (tag == QLatin1String("ADF5.0"))
+        return QStringLiteral("Для работы с этим шаблоном нужно установить последнюю версию программы.\n"
+                              "Обновление доступно на сайте ") +
+               MakerWebSite();
+    const QString file = path.isEmpty() ? QStringLiteral("Шаблон") : QStringLiteral("Файл \"%1\"").arg(ShownPath(path));
+    // Bytes that are no version tag are never shown.
+    const QString shownTag = IsVersionTag(tag) ? QStringLiteral(" (%1)").arg(tag) : QString();
+    if (tag == QLatin1String("ADF3.0"))
+        return QStringLiteral("%1 записан в устаревшем формате шаблона%2 и не может быть открыт.").arg(file, shownTag);
+    return QStringLiteral("%1 записан в неизвестном формате шаблона%2 и не может быть открыт.").arg(file, shownTag);
+}
+
 void CBody::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
@@ -43,15 +59,7 @@ void CBody::Serialize(CArchive& ar)
         SerializeTrees(ar);
         return;
     }
-    if (versionTag == QLatin1String("ADF3.0"))
-        ShowMessage(QStringLiteral("Outdated format"), MsgButtons::Ok);
-    else if (versionTag == QLatin1String("ADF5.0"))
-        ShowMessage(QStringLiteral("Для работы с этим шаблоном нужно установить последнюю версию программы.\n"
-                                   "Обновление доступно на сайте ") +
-                        MakerWebSite(),
-                    MsgButtons::Ok);
-    else
-        ShowMessage(QStringLiteral("Unknown format"), MsgButtons::Ok);
+    ShowMessage(VersionRefusalText(versionTag, QString()), MsgButtons::Ok);
     throw CTemplateVersionException(versionTag);
 }
 

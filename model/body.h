@@ -54,6 +54,10 @@ public:
     // at all ("ADF" and a version: "ADF3.0", "ADF5.0" too): otherwise the file
     // is no template, and its bytes are no tag to show anyone.
     static bool IsVersionTag(const QString& tag);
+    // What the user is told of a template whose version tag is not read:
+    // an older or unknown format (with the tag when it is one), or a newer
+    // program needed; naming the file when `path` is given.
+    static QString VersionRefusalText(const QString& tag, const QString& path);
     // Runs Serialize of the settings tree, the body tree and the dialog tree.
     void SerializeTrees(CArchive& ar);
 

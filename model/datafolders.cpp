@@ -147,7 +147,9 @@ void CDataFolders::Initialize()
         dictFolder = privateFolder + QStringLiteral("dict/");
     }
 
-    const QString documents = GetSpecialFolder(SpecialFolder::Documents);
+    // A command that only reads makes no documents folder (asking for it
+    // makes it) and needs no defaults beneath it.
+    const QString documents = m_prepare ? GetSpecialFolder(SpecialFolder::Documents) : QString();
     if (!documents.isEmpty()) {
         defaultWorkspaceFolder = FolderText(documents) + QStringLiteral("ТЕРВИК Документы/");
         defaultTemplatesFolder = defaultWorkspaceFolder + QStringLiteral("Шаблоны/");
@@ -169,6 +171,13 @@ void CDataFolders::Initialize()
         SetServiceDatabasePathProvider([] { return g_dataFolders.GetServDbPath(); });
 }
 
+void CDataFolders::InitializeToRead()
+{
+    m_prepare = false;
+    Initialize();
+    m_prepare = true;
+}
+
 void CDataFolders::LoadFromRegistry()
 {
     // Each local value that is missing takes its default, is written back and its
@@ -181,6 +190,10 @@ void CDataFolders::LoadFromRegistry()
         QString* networkMember;
         const QString* defaultFolder;
     };
+    // What a command that only reads takes where the settings name nothing.
+    const QString installed[] = {InstallPath(QString()), InstallPath(QStringLiteral("templates/")),
+                                 InstallPath(QStringLiteral("data/")), InstallPath(QStringLiteral("archives/")),
+                                 InstallPath(QStringLiteral("snippets/")), InstallPath(QStringLiteral("images/"))};
     const Role roles[] = {
         {kLocalWorkspace, "folder_network_workspace", &localWorkspaceFolder, &networkWorkspaceFolder, &defaultWorkspaceFolder},
         {kLocalTemplates, "folder_network_templates", &localTemplatesFolder, &networkTemplatesFolder, &defaultTemplatesFolder},
@@ -189,9 +202,12 @@ void CDataFolders::LoadFromRegistry()
         {kLocalFragments, "folder_network_fragments", &localFragmentsFolder, &networkFragmentsFolder, &defaultFragmentsFolder},
         {kLocalPictures, "folder_network_pictures", &localPicturesFolder, &networkPicturesFolder, &defaultPicturesFolder},
     };
-    for (const Role& role : roles) {
+    for (size_t i = 0; i < std::size(roles); ++i) {
+        const Role& role = roles[i];
         *role.localMember = FolderText(ReadValue(role.local));
-        if (role.localMember->isEmpty()) {
+        if (role.localMember->isEmpty() && !m_prepare) {
+            *role.localMember = FolderText(installed[i]);
+        } else if (role.localMember->isEmpty()) {
             *role.localMember = *role.defaultFolder;
             SaveValue(Name(role.local), *role.defaultFolder);
             PrepareFolder(Name(role.local));
@@ -208,7 +224,8 @@ void CDataFolders::LoadFromRegistry()
     localLibraryName = ReadValue("name_local_library");
     if (localLibraryName.isEmpty()) {
         localLibraryName = QStringLiteral("Примерная библиотека");
-        SaveValue(QStringLiteral("name_local_library"), localLibraryName);
+        if (m_prepare)
+            SaveValue(QStringLiteral("name_local_library"), localLibraryName);
     }
     networkLibraryName = ReadValue("name_network_library");
 

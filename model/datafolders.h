@@ -43,6 +43,11 @@ public:
     // Start-up: special folders, the settings values (first-run preparation
     // included) and the current set with its libraries.
     void Initialize();
+    // The same for a command that only reads (the tool's compose, expand,
+    // variables): nothing is made or written. A folder the settings do not
+    // name yet is the installation's own (its templates, data, registers,
+    // fragments and pictures), never a new folder under the documents.
+    void InitializeToRead();
     void LoadFromRegistry();
     // Makes set `type` current (2 network, anything else local) and rescans the libraries.
     void SelectSource(int type);
@@ -206,6 +211,8 @@ public:
     QString networkDbConnection, dbConnection;
 
 private:
+    // False while InitializeToRead runs: nothing is made or written.
+    bool m_prepare = true;
     void ScanInto(const QString& folder, QStringList& visited);
     void CopyTree(const QString& source, const QString& target, const QString& pattern, int depth);
     void CopyInstallFile(const QString& installRelative, const QString& target) const;

@@ -112,3 +112,9 @@ void PrepareProgramData()
     g_dataFolders.Initialize();
     g_userSettings.Load();
 }
+
+void PrepareProgramDataToRead()
+{
+    g_dataFolders.InitializeToRead();
+    g_userSettings.Load();
+}

@@ -48,3 +48,7 @@ extern CUserSettings& g_userSettings;
 // put in place) and the user settings read. The developer tool calls it too,
 // so that what it composes is what the program composes.
 void PrepareProgramData();
+// The same for a command that only reads (the tool's compose, expand,
+// variables): nothing is made in the data folders; where the settings name
+// no folder yet, the installation's own folders are read.
+void PrepareProgramDataToRead();

@@ -299,6 +299,13 @@ bool CDaoDatabase::OpenServer(const QString& name, bool readOnly)
     m_server = server;
     m_path = name;
     m_readOnly = readOnly;
+    // Reading or writing, the layer needs "public" in the search path; only a
+    // look at the server's own settings (SetPrepareServerOnOpen(false)) goes
+    // without.
+    if (m_prepareOnOpen && !server->SearchPathHoldsPublic(name, &error)) {
+        Close();
+        return Fail(error);
+    }
     if (!readOnly && m_prepareOnOpen) {
         const bool prepared = server->IsPrepared(&error);
         if (!error.isEmpty() || (!prepared && !server->Prepare(&error))) {

@@ -123,7 +123,10 @@ public:
     bool Open(const QString& path, bool exclusive = false, bool readOnly = false);
     // Whether the next Open of a server database makes the server ready when
     // it is not (the default): off for a caller that makes it ready itself
-    // inside its own transaction, so that a write cut off leaves nothing.
+    // inside its own transaction, so that a write cut off leaves nothing, and
+    // for a look at the server's settings only. With it on, a search path
+    // without "public" (where the layer's type and functions live) is
+    // refused at the open, reading or writing.
     void SetPrepareServerOnOpen(bool prepare) { m_prepareOnOpen = prepare; }
     void Close();
     bool IsOpen() const { return m_db != nullptr || m_server != nullptr; }

@@ -671,6 +671,24 @@ bool PgConnection::Connect(const QString& name, bool readOnly, QString* error)
     return true;
 }
 
+bool PgConnection::SearchPathHoldsPublic(const QString& name, QString* error)
+{
+    // The layer's text type (citext) and functions live in "public": a
+    // search path without it (however the name, its service, the role or the
+    // database sets it) would find tables and then fail on the first one
+    // made or compared, so it is refused before anything is read or written.
+    PgResult path;
+    if (!Run(QStringLiteral("SELECT 'public' = ANY(current_schemas(false))"), {}, Kind::Read, &path, error))
+        return false;
+    if (path.Rows() == 1 && path.Value(0, 0).toLongLong() == 1)
+        return true;
+    *error = QStringLiteral("Путь поиска схем (search_path) подключения к серверу%1 не содержит схему "
+                            "public, в которой лежат тип citext и функции программы: допишите её в конец "
+                            "пути (options=-csearch_path=СХЕМА,public).")
+                 .arg(name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(WithoutPassword(name)));
+    return false;
+}
+
 QString PgConnection::ServerError(pg_result* r) const
 {
     QString text = r ? FromServer(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY)) : QString();
@@ -1056,6 +1074,8 @@ bool PgConnection::Prepare(QString* error)
         *error = QStringLiteral("База данных открыта только для чтения.");
         return false;
     }
+    if (!SearchPathHoldsPublic(QString(), error))
+        return false;
     // The functions go into the "public" schema, which every search path of
     // the programs ends with, whatever schema comes first in this
     // connection's path; the path is set back after them (inside a caller's

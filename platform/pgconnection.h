@@ -181,6 +181,10 @@ public:
     bool Prepare(QString* error);
     // Whether they are there and the database folds Cyrillic case.
     bool IsPrepared(QString* error);
+    // Whether the connection's search path holds "public", where the layer's
+    // type and functions live; false with the reason (naming `name`, its
+    // password cut out) when it does not.
+    bool SearchPathHoldsPublic(const QString& name, QString* error);
 
     bool LoadSchema(PgSchema* schema, QString* error);
     // The declared type of a new column and the comment that keeps its type code.

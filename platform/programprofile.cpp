@@ -51,7 +51,7 @@ ProgramProfile MakeProfileA()
     p.partIdOffset = 2000;
     p.supportMailHasSubject = false;
     p.flatChooseButtons = false;
-    p.textChangeFailedMessage = QStringLiteral("Text changing failed");
+    p.textChangeFailedMessage = QStringLiteral("Не удалось изменить текст документа");
     p.editPageColour = QStringLiteral("#FAF0E9");
 
     p.newTemplateMargins[0] = 15;
@@ -112,7 +112,7 @@ ProgramProfile MakeProfileB()
     p.partIdOffset = 2113;
     p.supportMailHasSubject = true;
     p.flatChooseButtons = true;
-    p.textChangeFailedMessage = QStringLiteral("Text changing failed.");
+    p.textChangeFailedMessage = QStringLiteral("Не удалось изменить текст документа.");
     p.editPageColour = QString();
 
     p.newTemplateMargins[0] = 19;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <unicode/ubrk.h>
+
 namespace html_words_detail {
 
 // The Latin-1 letters' names from U+00C0 on (U+00D7 and U+00F7 are signs).
@@ -236,23 +238,42 @@ bool HasLetter(const QString& token)
     return false;
 }
 
-std::vector<SpellWord> SplitHtmlIntoWords(const QString& text)
+namespace html_words_detail {
+
+// The characters a reader sees, each with the markup it stands in; a place
+// where markup ends a word holds a blank that no markup gives.
+struct ReaderText {
+    QString text;
+    std::vector<SpellLetter> spans;
+    void Add(QChar c, int start, int end)
+    {
+        text += c;
+        spans.push_back({start, end});
+    }
+    void Break()
+    {
+        if (!text.isEmpty() && text.back() != QLatin1Char(' '))
+            Add(QLatin1Char(' '), -1, -1);
+    }
+};
+
+// The character at text[i] (a surrogate pair read whole) and its length.
+char32_t CodeAt(const QString& text, int i, int& units)
 {
-    using namespace html_words_detail;
-    std::vector<SpellWord> words;
-    SpellWord current;
-    const auto finish = [&]() {
-        if (HasLetter(current.word)) {
-            current.start = current.letters.front().start;
-            current.end = current.letters.back().end;
-            words.push_back(std::move(current));
-        }
-        current = SpellWord();
-    };
-    const auto add = [&](QChar c, int start, int end) {
-        current.word += c;
-        current.letters.push_back({start, end});
-    };
+    units = 1;
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < int(text.size()) && text.at(i + 1).isLowSurrogate()) {
+        units = 2;
+        return QChar::surrogateToUcs4(c, text.at(i + 1));
+    }
+    return c.unicode();
+}
+
+ReaderText ReadAsReader(const QString& text)
+{
+    ReaderText reader;
+    reader.text.reserve(text.size());
+    reader.spans.reserve(size_t(text.size()));
     const int size = int(text.size());
     int i = 0;
     while (i < size) {
@@ -263,7 +284,7 @@ std::vector<SpellWord> SplitHtmlIntoWords(const QString& text)
             const QString name = TagName(text, i, closing);
             const bool comment = text.mid(i, 4) == QLatin1String("<!--");
             if (!comment && !IsInlineTag(name))
-                finish();
+                reader.Break();
             i = end;
             if (!closing && (name == QLatin1String("script") || name == QLatin1String("style"))) {
                 // Their content is no text a reader sees; their closing tag is read as a tag.
@@ -273,33 +294,96 @@ std::vector<SpellWord> SplitHtmlIntoWords(const QString& text)
         } else if (c == QLatin1Char('&')) {
             int end = 0;
             char32_t code = 0;
-            if (!ReadReference(text, i, end, code)) {
-                finish(); // a lone '&' separates
-                ++i;
+            if (!ReadReference(text, i, end, code) || code == 0) {
+                // A lone '&' and a name this list does not know end the word.
+                reader.Break();
+                i = ReadReference(text, i, end, code) ? end : i + 1;
                 continue;
             }
-            if (code != 0 && IsLetterOrMark(code)) {
-                const QString letters = QString::fromUcs4(&code, 1);
-                for (const QChar unit : letters)
-                    add(unit, i, end);
-            } else if (code == 0 || !IsInvisibleInWord(code)) {
-                finish();
-                if (code == U'<') {
-                    const int typed = TypedTagEnd(text, end);
-                    if (typed >= 0)
-                        end = typed;
+            if (!IsInvisibleInWord(code)) {
+                const QString units = QString::fromUcs4(&code, 1);
+                for (const QChar unit : units)
+                    reader.Add(unit, i, end);
+            }
+            if (code == U'<') {
+                const int typed = TypedTagEnd(text, end);
+                if (typed >= 0) {
+                    reader.Break();
+                    end = typed;
                 }
             }
             i = end;
-        } else if (IsSpellSeparator(c)) {
-            finish();
-            ++i;
         } else {
-            // CR and LF are dropped without ending the word.
-            if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-                add(c, i, i + 1);
-            ++i;
+            int units = 1;
+            const char32_t code = CodeAt(text, i, units);
+            // CR and LF (lines of the markup) and the invisible characters
+            // are left out without ending the word.
+            if (code != U'\r' && code != U'\n' && !IsInvisibleInWord(code)) {
+                for (int k = 0; k < units; ++k)
+                    reader.Add(text.at(i + k), i, i + units);
+            }
+            i += units;
         }
+    }
+    return reader;
+}
+
+// The places between words by Unicode's rules (ICU's word break iterator),
+// one flag a unit of the text: true where a boundary stands before it.
+std::vector<bool> WordBoundaries(const QString& text)
+{
+    std::vector<bool> boundary(size_t(text.size()) + 1, false);
+    UErrorCode status = U_ZERO_ERROR;
+    UBreakIterator* words = ubrk_open(UBRK_WORD, "ru", reinterpret_cast<const UChar*>(text.utf16()),
+                                      int32_t(text.size()), &status);
+    if (U_FAILURE(status) || words == nullptr) {
+        // Without the iterator every unit stands apart from its neighbours
+        // only where the letters end (the letter rule still holds).
+        if (words)
+            ubrk_close(words);
+        return boundary;
+    }
+    for (int32_t at = ubrk_first(words); at != UBRK_DONE; at = ubrk_next(words))
+        boundary[size_t(at)] = true;
+    ubrk_close(words);
+    return boundary;
+}
+
+} // namespace html_words_detail
+
+std::vector<SpellWord> SplitHtmlIntoWords(const QString& text)
+{
+    using namespace html_words_detail;
+    const ReaderText reader = ReadAsReader(text);
+    const std::vector<bool> boundary = WordBoundaries(reader.text);
+    std::vector<SpellWord> words;
+    SpellWord current;
+    const auto finish = [&]() {
+        if (HasLetter(current.word)) {
+            current.start = current.letters.front().start;
+            current.end = current.letters.back().end;
+            words.push_back(std::move(current));
+        }
+        current = SpellWord();
+    };
+    // A word is a run of letters (with their combining marks) between two
+    // of Unicode's word boundaries: quotation marks, dashes, blanks of any
+    // kind, digits and signs are never part of it.
+    const int size = int(reader.text.size());
+    for (int i = 0; i < size;) {
+        if (boundary[size_t(i)])
+            finish();
+        int units = 1;
+        const char32_t code = CodeAt(reader.text, i, units);
+        if (IsLetterOrMark(code) && reader.spans[size_t(i)].start >= 0) {
+            for (int k = 0; k < units; ++k) {
+                current.word += reader.text.at(i + k);
+                current.letters.push_back(reader.spans[size_t(i + k)]);
+            }
+        } else {
+            finish();
+        }
+        i += units;
     }
     finish();
     return words;

@@ -6,17 +6,20 @@
 // What a reader sees: markup never gives words (tags with their attributes,
 // comments, the content of <script> and <style>); a character reference
 // (&amp; &lt; &nbsp; &#1078; &#x436; and the like) is read as the character
-// it stands for: a letter or a combining mark belongs to the word around it,
-// a soft hyphen or a zero-width joiner is left out without ending the word,
-// any other character (and a name this list does not know) ends the word.
+// it stands for, and a name this list does not know ends the word.
 // An inline tag (<b>, <i>, <u>, <span>, <font>, <a>, ...) inside a word does
 // not end it («ош<b>иб</b>ка» is the one word «ошибка»); any other tag (a
 // paragraph, a cell, a line break) does. A tag typed as text («<b>», which
 // the markup holds as «&lt;b&gt;»: a Latin letter after "<", nothing beyond
-// ASCII up to its ">") is no word either; «x<y ошибкка z>» keeps its words. Among the characters
-// written as themselves, digits, punctuation and the other separators of
-// IsSpellSeparator end a word, CR and LF are left out without ending it,
-// and a run without a letter (a dash standing alone) is no word.
+// ASCII up to its ">") is no word either; «x<y ошибкка z>» keeps its words.
+// A soft hyphen, a zero-width joiner or non-joiner, CR and LF, written as
+// themselves or as references, are left out without ending the word.
+// In the characters that the reader sees, a word is a run of letters (with
+// their combining marks) between two of Unicode's word boundaries (ICU's
+// word break iterator): quotation marks of every kind («‹цитата›», „ “ « »),
+// dashes, the ellipsis, blanks of every kind (the no-break space too),
+// digits and the other signs are never part of a word, so that a
+// replacement never touches them; a run without a letter is no word.
 #include <QString>
 #include <vector>
 
@@ -43,8 +46,9 @@ struct SpellWord {
     std::vector<SpellLetter> letters;
 };
 
-// True for the characters that end a word (space and punctuation, the ten
-// digits, quotation marks, "/", "\", "•", "–", "@", "№", NUL).
+// True for the common characters that end a word (space and punctuation,
+// the ten digits, quotation marks, "/", "\", "•", "–", "@", "№", NUL); every
+// character that is neither a letter nor a combining mark ends one too.
 bool IsSpellSeparator(QChar c);
 
 // True when the token holds a letter: a token without one (a dash, a tab, a

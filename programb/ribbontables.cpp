@@ -190,14 +190,14 @@ QList<RibbonControl> MakeRibbonControls()
             "Переписать текущий текст текстом, который генерируется текущим шаблоном", "synchronise", Img(325, 11),
             Img(302, 15));
     w.Group(kTabEdit, kGroupClipboard, "Буфер обмена");
-    w.Large(57637, RibbonKind::Button, "Paste", "Insert Clipboard contents", "paste", Img(301, 0), Img(106, 0)).keyTip =
+    w.Large(57637, RibbonKind::Button, "Вставить", "Вставить содержимое буфера обмена", "paste", Img(301, 0), Img(106, 0)).keyTip =
         QStringLiteral("V");
-    w.Small(57635, "Cut", "", "cut", {}, Img(106, 1)).keyTip = QStringLiteral("X");
-    w.Small(57634, "Copy", "", "copy", {}, Img(106, 2));
-    w.Small(57643, "Undo", "", "undo", {}, Img(300, 6));
+    w.Small(57635, "Вырезать", "", "cut", {}, Img(106, 1)).keyTip = QStringLiteral("X");
+    w.Small(57634, "Копировать", "", "copy", {}, Img(106, 2));
+    w.Small(57643, "Отменить", "", "undo", {}, Img(300, 6));
     w.Group(kTabEdit, kGroupFormatting, "Форматирование");
-    w.Add(7618, RibbonKind::ComboBox, "Font Face", "", "");
-    w.Add(7619, RibbonKind::ComboBox, "Font Size", "", "");
+    w.Add(7618, RibbonKind::ComboBox, "Шрифт", "", "");
+    w.Add(7619, RibbonKind::ComboBox, "Размер шрифта", "", "");
     w.Small(7608, "Bold", "", "bold", {}, Img(307, 3)).newColumn = true;
     w.Small(7610, "Italic", "", "italic", {}, Img(307, 4));
     w.Small(7611, "Underline", "", "underline", {}, Img(307, 5));
@@ -249,7 +249,7 @@ QList<AppMenuEntry> MakeApplicationMenu()
     AppMenuEntry& print = add(57607, AppMenuKind::SplitPage, "&Печать", "print", Img(315, 4), Img(207, 0));
     print.pageMenu = 121;
     print.headingId = 2779;
-    print.heading = QStringLiteral("Preview and print the document");
+    print.heading = QStringLiteral("Просмотр и печать документа");
     print.page = {PageEntry(57607, "&Печать", "print", Img(315, 4)),
                   PageEntry(57606, "Па&раметры печати...", "printsetup", Img(315, 5)),
                   PageEntry(57609, "Предварительный Про&смотр", "preview", Img(315, 6)),
@@ -449,8 +449,8 @@ const RibbonControl& ApplicationButton()
         RibbonControl row;
         row.id = 5032;
         row.kind = RibbonKind::Popup;
-        row.caption = QStringLiteral("&File");
-        row.tooltip = QStringLiteral("Click here to see everything you can do with your document");
+        row.caption = QStringLiteral("&Файл");
+        row.tooltip = QStringLiteral("Нажмите, чтобы увидеть всё, что можно сделать с документом");
         row.large = true;
         row.image = QStringLiteral("application");
         row.largeImage = Img(311, 0);
@@ -489,8 +489,8 @@ QList<FontGalleryItem> FontFaceGallery(const QStringList& families)
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
 
     QList<FontGalleryItem> items;
-    items.append({QStringLiteral("Recently Used Fonts"), true});
-    items.append({QStringLiteral("All Fonts"), true});
+    items.append({QStringLiteral("Недавно использованные шрифты"), true});
+    items.append({QStringLiteral("Все шрифты"), true});
     for (const QString& family : sorted) {
         // Each of the two goes directly below the first heading, so the later
         // one in the sorted list ends up first.

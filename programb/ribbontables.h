@@ -146,8 +146,9 @@ struct FontGalleryItem {
     bool operator==(const FontGalleryItem&) const = default;
 };
 
-// The font-face collection over the installed families: "Recently Used
-// Fonts", "Tahoma" and "Arial" when installed (Tahoma first), "All Fonts",
+// The font-face collection over the installed families: «Недавно
+// использованные шрифты», "Tahoma" and "Arial" when installed (Tahoma first),
+// «Все шрифты»,
 // then every family once, sorted by name. Names compare exactly.
 QList<FontGalleryItem> FontFaceGallery(const QStringList& families);
 

@@ -11,6 +11,8 @@
 # itself is a finding. What a failing target found is kept in
 # build-fuzz/artifacts/ and printed as base64; rerun one input with
 #   build-fuzz/fuzz/fuzz_<name> <file>
+# CMAKE_BUILD_PARALLEL_LEVEL, when set, is the number of processors used (the
+# build's jobs and the targets run side by side), as in scripts/build.sh.
 # Usage: scripts/fuzz.sh [seconds per target] [target names...]
 # Without seconds (or with TERVIK_FUZZ_SECONDS unset or "auto") every target
 # gets an equal share of a wall-time budget of TERVIK_FUZZ_BUDGET seconds
@@ -24,7 +26,7 @@ shift || true
 targets=("$@")
 all_targets=(adf compose library shellfile styles userdic docx buildjson answers expand phrase wordforms)
 if [ "${#targets[@]}" -eq 0 ]; then targets=("${all_targets[@]}"); fi
-jobs_max="$(nproc)"
+jobs_max="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 if [ "$seconds" = auto ]; then
   budget="${TERVIK_FUZZ_BUDGET:-180}"
   rounds=$(( (${#targets[@]} + jobs_max - 1) / jobs_max ))
@@ -44,7 +46,7 @@ if [ ! -f "$fuzzbuild/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S "$here" -B "$fuzzbuild" -G Ninja -DTERVIK_FUZZ=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only"
 fi
-cmake --build "$fuzzbuild" --target tervik_fuzz --parallel "$(nproc)"
+cmake --build "$fuzzbuild" --target tervik_fuzz --parallel "$jobs_max"
 
 # Everything a run writes (its corpus, crash files, the targets' own home) is
 # in a temporary folder; the seeds are only read.
@@ -102,8 +104,9 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # The targets whose inputs grow past their largest seed from the start: the
 # engine otherwise raises its length limit from the largest seed by a few bytes
 # at a time, and these readers never see a longer input than their seeds (a
-# library, a .docx or an answers file of a few kilobytes at most in a run).
-grow_targets=" userdic shellfile styles compose docx library answers phrase "
+# library, a .docx or an answers file of a few kilobytes at most in a run; a
+# template of the library, 20 kB, and a field text in a run of two minutes).
+grow_targets=" userdic shellfile styles compose docx library answers phrase adf expand "
 # The longest input of a target (a phrase is the value of a field: a
 # kilobyte at most).
 max_len_of() {

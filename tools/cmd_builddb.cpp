@@ -89,6 +89,14 @@ int BuildDb(const QStringList& args)
                                    "is filled by \"tervik-tool db init\"; a new file whose name holds \"=\" is "
                                    "given with its folder, as \"./name=1.mdb\")")
                         .arg(CDaoDatabase::ShownName(target)));
+    // A database is a file: a device (/dev/zero, /dev/null), a pipe, a
+    // socket or a folder at the target's name (a link followed) would take
+    // the bytes and hold no database, so it is refused before anything is
+    // built.
+    if (const QFileInfo targetInfo(target); targetInfo.exists() && !targetInfo.isFile())
+        return Fail(QStringLiteral("\"%1\" is %2, not a database file: give the name of a file to make or replace")
+                        .arg(target, targetInfo.isDir() ? QStringLiteral("a folder")
+                                                        : QStringLiteral("a device, a pipe or a socket")));
     QByteArray sourceBytes;
     QString why;
     if (!ReadToolInput(source, &sourceBytes, &why, kMostToolInput))

@@ -42,9 +42,10 @@ int Compose(const QStringList& args)
         }
     }
 
-    // The data folders and settings as program A prepares them at start-up:
-    // company names, currencies and the other service data read as there.
-    PrepareProgramData();
+    // The data folders and settings as program A reads them at start-up:
+    // company names, currencies and the other service data read as there;
+    // the command only reads, so nothing is made in them.
+    PrepareProgramDataToRead();
     InstallComposer();
     g_appState.openMode = 0;
     CTervikDoc document;

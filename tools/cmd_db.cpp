@@ -111,38 +111,55 @@ QString DatabaseKindOf(const QString& path)
     return found.size() == 1 ? found.first() : QString();
 }
 
-// The first schema of a search path as the server reports it
-// (SHOW search_path): names separated by commas, a name in double quotes
-// as it stands ("" for a quote in it), "$user" the connection's user.
-QString FirstSearchPathSchema(const QString& path, const QString& user)
+// The schemas of a search path as the server reports it (SHOW
+// search_path): names separated by commas, a name in double quotes as it
+// stands ("" for a quote in it), others in small letters. "$user", quoted or
+// not (the server's own default is written «"$user", public»), is the
+// connection's user's schema, and is skipped when no such schema exists, as
+// the server skips it: `userExists` says whether it does.
+QString FirstSearchPathSchema(const QString& path, const QString& user, bool userExists)
 {
-    QString first;
+    QStringList names;
+    QString name;
     bool quoted = false;
     bool wasQuoted = false;
+    const auto finish = [&]() {
+        names << (wasQuoted ? name : name.toLower());
+        name.clear();
+        wasQuoted = false;
+    };
     for (qsizetype i = 0; i < path.size(); ++i) {
         const QChar c = path.at(i);
         if (quoted) {
             if (c == QLatin1Char('"')) {
                 if (i + 1 < path.size() && path.at(i + 1) == QLatin1Char('"')) {
-                    first += c;
+                    name += c;
                     ++i;
                 } else {
                     quoted = false;
                 }
             } else {
-                first += c;
+                name += c;
             }
         } else if (c == QLatin1Char('"')) {
             quoted = wasQuoted = true;
         } else if (c == QLatin1Char(',')) {
-            break;
+            finish();
         } else if (!c.isSpace()) {
-            first += c;
+            name += c;
         }
     }
-    if (!wasQuoted && first == QLatin1String("$user"))
-        return user;
-    return wasQuoted ? first : first.toLower();
+    finish();
+    for (const QString& entry : names) {
+        if (entry == QLatin1String("$user")) {
+            if (userExists)
+                return user;
+            continue;
+        }
+        if (!entry.isEmpty())
+            return entry;
+    }
+    return QString();
 }
 
 // The search path of an open server database as the server reads it: its
@@ -166,12 +183,13 @@ bool ReadServerSearchPath(CDaoDatabase& db, ServerSearchPath* path, QString* err
                                 "(SELECT count(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
                                 "WHERE n.nspname = 'public' AND p.proname = 'tervik_like'), "
                                 "(SELECT x.z8 FROM pg_show_all_settings() AS x(z0, z1, z2, z3, z4, z5, z6, z7, z8) "
-                                "WHERE x.z0 = 'search_path')"))
+                                "WHERE x.z0 = 'search_path'), "
+                                "(SELECT count(*) FROM pg_namespace u WHERE u.nspname = current_user)"))
         || rs.IsEOF()) {
         *error = rs.LastError();
         return false;
     }
-    path->first = FirstSearchPathSchema(rs.GetFieldText(0), rs.GetFieldText(2));
+    path->first = FirstSearchPathSchema(rs.GetFieldText(0), rs.GetFieldText(2), rs.GetFieldValue(5).toLongLong() > 0);
     path->current = rs.IsFieldNull(1) ? QString() : rs.GetFieldText(1);
     path->prepared = rs.GetFieldValue(3).toLongLong() > 0;
     path->named = rs.GetFieldText(4) == QLatin1String("client");
@@ -188,6 +206,7 @@ bool NamesSearchPath(const QString& server)
     if (!CDaoDatabase::IsServerName(server))
         return false;
     CDaoDatabase db;
+    db.SetPrepareServerOnOpen(false);
     if (!db.Open(server, false, true))
         return false;
     ServerSearchPath path;
@@ -230,6 +249,7 @@ QString MissingSchemaProblem(const QString& name)
         return QString();
     // Read only: a database that is not ready is not made ready by asking.
     CDaoDatabase db;
+    db.SetPrepareServerOnOpen(false);
     if (!db.Open(name, false, true))
         return QString(); // the command says why it does not open
     // What the server reads from the name, however the name writes it

@@ -2,7 +2,7 @@
 // tervik-tool words: words from standard input through the word engine, one line
 // of forms, gender and animacy per word; with --rule, also the handler and the
 // row of its rule table that decided the word.
-#include <QTextStream>
+#include <QFile>
 #include <cstdio>
 
 #include "declension/declengine.h"
@@ -15,96 +15,76 @@ namespace {
 
 const char kDeclineUsage[] = "decline --case N [--kind K] [--gender G] [--animate A] [--explain] PHRASE";
 
-bool ReadNumber(const QString& text, int* value)
-{
-    bool ok = false;
-    const int number = text.toInt(&ok);
-    if (ok)
-        *value = number;
-    return ok;
-}
-
 const ToolTextOptions kDeclineTextOptions("decline", {{"--case", ToolValue::Text},
                                                       {"--kind", ToolValue::Text},
                                                       {"--gender", ToolValue::Text},
                                                       {"--animate", ToolValue::Text}});
 
+int DeclineUsage()
+{
+    ToolErr(QStringLiteral("usage: tervik-tool %1\n").arg(QString::fromLatin1(kDeclineUsage)));
+    return 2;
+}
+
 int DeclineCommand(const QStringList& args)
 {
+    // As in every command: a word that begins with "-" is an option, and one
+    // this command does not know is refused by name; "--" ends the options,
+    // and the words after it are the phrase, whatever they are.
+    ToolArgs read;
+    if (!ReadToolArgs(args,
+                      {{"--case", ToolValue::Text},
+                       {"--kind", ToolValue::Text},
+                       {"--gender", ToolValue::Text},
+                       {"--animate", ToolValue::Text},
+                       {"--explain", ToolValue::None}},
+                      &read))
+        return DeclineUsage();
+    const QStringList& words = read.files;
+    if (!read.Has("--case") || words.isEmpty())
+        return DeclineUsage();
+    const bool haveGender = read.Has("--gender");
+    const bool explain = read.Has("--explain");
+    // A case is a field case, 0 to 7; a kind one of the phrase kinds; a
+    // gender 0 to 3 (PhraseGender); animacy 0 or 1: any other number would
+    // give a made-up form, and a text that is no number is no case. Each
+    // refused value is named with its option and what the option takes.
     int fieldCase = 0;
     int kind = kPhraseGeneral;
     int gender = 0;
     int animate = 0;
-    bool haveCase = false;
-    bool haveGender = false;
-    bool explain = false;
-    QStringList words;
-    bool optionsEnded = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        int* target = nullptr;
-        // "--" ends the options, as in every command: the words after it
-        // are the phrase, whatever they are.
-        if (optionsEnded) {
-            words << arg;
-            continue;
-        }
-        if (arg == QLatin1String("--")) {
-            optionsEnded = true;
-            continue;
-        }
-        if (arg == QLatin1String("--explain")) {
-            explain = true;
-            continue;
-        }
-        if (arg == QLatin1String("--case"))
-            target = &fieldCase, haveCase = true;
-        else if (arg == QLatin1String("--kind"))
-            target = &kind;
-        else if (arg == QLatin1String("--gender"))
-            target = &gender, haveGender = true;
-        else if (arg == QLatin1String("--animate"))
-            target = &animate;
-        if (!target) {
-            words << arg;
-            continue;
-        }
-        if (i + 1 >= args.size() || !ReadNumber(args.at(i + 1), target)) {
-            ToolErr(QStringLiteral("tervik-tool decline: %1 needs a number\nusage: tervik-tool %2\n")
-                        .arg(arg, QString::fromLatin1(kDeclineUsage)));
-            return 2;
-        }
-        ++i;
-    }
-    if (!haveCase || words.isEmpty()) {
-        ToolErr(QStringLiteral("usage: tervik-tool %1\n").arg(QString::fromLatin1(kDeclineUsage)));
-        return 2;
-    }
-    // A case is a field case, 0 to 7; a kind one of the phrase kinds; a
-    // gender 0 to 3 (PhraseGender); animacy 0 or 1: any other number would
-    // give a made-up form. Each refused number is named with what it may be.
     const struct {
         const char* option;
-        int value;
-        bool allowed;
+        int* value;
+        bool (*allowed)(int);
         const char* values;
     } checks[] = {
-        {"--case", fieldCase, fieldCase >= 0 && fieldCase <= 7,
+        {"--case", &fieldCase, [](int v) { return v >= 0 && v <= 7; },
          "0 to 7 (0 as written, 1 nominative, 2 genitive, 3 dative, 4 and 5 accusative, 6 instrumental, 7 "
          "prepositional)"},
-        {"--kind", kind, kind == kPhraseGeneral || kind == kPhraseSurname || kind == kPhraseAmountInWords,
+        {"--kind", &kind, [](int v) { return v == kPhraseGeneral || v == kPhraseSurname || v == kPhraseAmountInWords; },
          "0 (a phrase), 1 (a surname with its initials) or 4 (an amount in words)"},
-        {"--gender", gender, !haveGender || (gender >= 0 && gender <= 3),
+        {"--gender", &gender, [](int v) { return v >= 0 && v <= 3; },
          "0 to 3 (0 feminine, 1 masculine, 2 neuter, 3 plural)"},
-        {"--animate", animate, animate == 0 || animate == 1, "0 (not a living being) or 1 (a living being)"},
+        {"--animate", &animate, [](int v) { return v == 0 || v == 1; }, "0 (not a living being) or 1 (a living being)"},
     };
     for (const auto& check : checks) {
-        if (!check.allowed) {
-            ToolErr(QStringLiteral("tervik-tool decline: %1 %2 is refused: it is %3\nusage: tervik-tool %4\n")
-                        .arg(QLatin1String(check.option), QString::number(check.value), QLatin1String(check.values),
-                             QString::fromLatin1(kDeclineUsage)));
-            return 2;
+        if (!read.Has(check.option))
+            continue;
+        const QString given = read.Value(check.option);
+        bool ok = false;
+        const int number = given.toInt(&ok);
+        if (!ok) {
+            ToolErr(QStringLiteral("tervik-tool decline: %1 \"%2\" is refused: %1 takes a number, %3\n")
+                        .arg(QLatin1String(check.option), given, QLatin1String(check.values)));
+            return DeclineUsage();
         }
+        if (!check.allowed(number)) {
+            ToolErr(QStringLiteral("tervik-tool decline: %1 %2 is refused: it is %3\n")
+                        .arg(QLatin1String(check.option), given, QLatin1String(check.values)));
+            return DeclineUsage();
+        }
+        *check.value = number;
     }
     const QString phrase = words.join(QLatin1Char(' '));
     // Without --gender a surname phrase takes the gender a surname field gives it
@@ -271,15 +251,28 @@ QStringList RuleColumns(const QString& word)
 
 int WordsCommand(const QStringList& args)
 {
-    const bool withRule = args.size() == 1 && args.first() == QLatin1String("--rule");
-    if (!args.isEmpty() && !withRule) {
+    ToolArgs read;
+    if (!ReadToolArgs(args, {{"--rule", ToolValue::None}}, &read) || !read.files.isEmpty()) {
+        if (!read.files.isEmpty())
+            ToolErr(QStringLiteral("tervik-tool words: the words come on standard input, not as \"%1\"\n")
+                        .arg(read.files.first()));
         ToolErr(QStringLiteral("usage: tervik-tool words [--rule] < WORDS\n"));
         return 2;
     }
-    QTextStream in(stdin);
-    in.setEncoding(QStringConverter::Utf8);
-    QString line;
-    while (in.readLineInto(&line)) {
+    const bool withRule = read.Has("--rule");
+    // Standard input is read through the tools' one bounded reader: what is
+    // larger than a command reads as one input is refused before it fills
+    // the memory.
+    QFile input;
+    QByteArray bytes;
+    QString why;
+    if (!input.open(stdin, QIODevice::ReadOnly)
+        || !ReadToolStream(input, QStringLiteral("standard input"), &bytes, &why, kMostToolInput)) {
+        ToolErr(QStringLiteral("tervik-tool words: %1\n").arg(why.isEmpty() ? input.errorString() : why));
+        return 1;
+    }
+    const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    for (QString line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (line.trimmed().isEmpty())

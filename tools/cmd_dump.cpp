@@ -206,6 +206,14 @@ int Dump(const QStringList& args)
         return 2;
     }
     const QString path = read.files.first();
+    // Every kind of file is read through the tools' one bounded reader: only
+    // a plain file, and none larger than a command reads as one input.
+    QByteArray bytes;
+    QString readWhy;
+    if (!ReadToolInput(path, &bytes, &readWhy, kMostToolInput)) {
+        ToolErr(QStringLiteral("tervik-tool: %1\n").arg(readWhy));
+        return 1;
+    }
     // The JSON is written as the tree is walked: the memory needed is that of
     // the tree read from the file, not of the tree as JSON values.
     const JsonSink out = [](const QByteArray& text) { ToolOutBytes(text); };
@@ -213,17 +221,14 @@ int Dump(const QStringList& args)
         // Read whole before anything is printed: a damaged library prints nothing.
         LibraryFile library;
         QString why;
-        if (!ReadLibraryFile(path, library, &why))
+        if (!ReadLibraryBytes(bytes, library, &why))
             return CannotRead(path, QStringLiteral("%1 (%2)").arg(QString::fromUtf8(kLibraryErrorMessage), why));
         out(QJsonDocument(LibraryToJson(library)).toJson(QJsonDocument::Indented));
         return 0;
     }
     try {
         if (IsStyleTablePath(path)) {
-            QFile file(path);
-            if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-                return CannotRead(path, QStringLiteral("the file cannot be opened"));
-            CArchive ar(&file, CArchive::load);
+            CArchive ar(bytes);
             const QJsonObject json = ReadStyleTables(ar);
             out(QJsonDocument(json).toJson(QJsonDocument::Indented));
         } else if (IsTemplatePath(path)) {
@@ -232,20 +237,13 @@ int Dump(const QStringList& args)
                 ToolErr(QStringLiteral("tervik-tool: %1\n").arg(problem));
                 return 1;
             }
-            QFile file(path);
-            if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-                return CannotRead(path, QStringLiteral("the file cannot be opened"));
             CBody body;
-            CArchive ar(&file, CArchive::load);
+            CArchive ar(bytes);
             body.Serialize(ar);
-            file.close();
             WriteBodyJson(body, out);
         } else {
-            const FileRead file = ReadFileWhole(path);
-            if (!file.IsRead())
-                return CannotRead(path, QStringLiteral("the file cannot be opened"));
             CShell shell;
-            if (const QString problem = ShellFileKindProblem(file.bytes, shell); !problem.isEmpty())
+            if (const QString problem = ShellFileKindProblem(bytes, shell); !problem.isEmpty())
                 return CannotRead(path, problem);
             WriteShellJson(shell, out);
         }

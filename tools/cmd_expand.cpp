@@ -17,41 +17,25 @@ int ExpandUsage()
 
 int Expand(const QStringList& args)
 {
-    QString templatePath;
-    bool highlight = false;
-    QStringList words;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (words.isEmpty() && arg == QLatin1String("--template")) {
-            // The file's place: a word beginning with "-" is no file.
-            if (i + 1 >= args.size()) {
-                ToolErr(QStringLiteral("tervik-tool expand: --template lacks its file\n"));
-                return ExpandUsage();
-            }
-            if (IsToolOption(args.at(i + 1)) || args.at(i + 1).isEmpty()) {
-                ToolErr(QStringLiteral("tervik-tool expand: --template takes a file, not \"%1\" (a file whose name "
-                                       "begins with \"-\" is given as \"./%1\")\n")
-                            .arg(args.at(i + 1)));
-                return ExpandUsage();
-            }
-            templatePath = args.at(++i);
-        } else if (words.isEmpty() && arg == QLatin1String("--highlight")) {
-            highlight = true;
-        } else if (words.isEmpty() && arg == QLatin1String("--")) {
-            words = args.mid(i + 1);
-            if (words.isEmpty())
-                return ExpandUsage();
-            break;
-        } else {
-            words.append(arg);
-        }
+    // As in every command: a word that begins with "-" is an option, one this
+    // command does not know is refused by name, and "--" ends the options
+    // (the words after it are the text, whatever they are).
+    ToolArgs read;
+    if (!ReadToolArgs(args, {{"--template", ToolValue::File}, {"--highlight", ToolValue::None}}, &read))
+        return ExpandUsage();
+    const QString templatePath = read.Value("--template");
+    if (read.Has("--template") && templatePath.isEmpty()) {
+        ToolErr(QStringLiteral("tervik-tool expand: --template takes a file, not an empty name\n"));
+        return ExpandUsage();
     }
+    const bool highlight = read.Has("--highlight");
+    const QStringList& words = read.files;
     if (words.isEmpty())
         return ExpandUsage();
 
     // The data folders and settings as program A prepares them at start-up:
     // company names, currencies and the other service data read as there.
-    PrepareProgramData();
+    PrepareProgramDataToRead();
     CTervikDoc document;
     if (templatePath.isEmpty()) {
         document.body.InitNewTemplate(DocKindTemplate);

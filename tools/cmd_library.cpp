@@ -42,9 +42,17 @@ int Library(const QStringList& args)
         return 2;
     }
     const QString path = read.files.first();
+    // Read through the tools' one bounded reader: only a plain file, and
+    // none larger than a command reads as one input.
+    QByteArray bytes;
+    QString readWhy;
+    if (!ReadToolInput(path, &bytes, &readWhy, kMostToolInput)) {
+        ToolErr(QStringLiteral("tervik-tool: %1 (%2)\n").arg(readWhy, QString::fromUtf8(kLibraryErrorMessage)));
+        return 1;
+    }
     LibraryFile library;
     QString why;
-    if (!ReadLibraryFile(path, library, &why)) {
+    if (!ReadLibraryBytes(bytes, library, &why)) {
         ToolErr(QStringLiteral("tervik-tool: cannot read \"%1\": %2 (%3)\n")
                     .arg(path, QString::fromUtf8(kLibraryErrorMessage), why));
         return 1;

@@ -15,21 +15,26 @@ const ToolTextOptions kPathsTextOptions("paths", {{"--program", ToolValue::Text}
 int Paths(const QStringList& args)
 {
     ProgramId program = ProgramId::A;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (arg == QLatin1String("--program") && i + 1 < args.size()) {
-            const QString which = args.at(++i).toLower();
-            if (which == QLatin1String("a")) {
-                program = ProgramId::A;
-                continue;
-            }
-            if (which == QLatin1String("b")) {
-                program = ProgramId::B;
-                continue;
-            }
-        }
+    ToolArgs read;
+    const auto usage = []() {
         ToolErr(QStringLiteral("usage: tervik-tool paths [--program a|b]\n"));
         return 2;
+    };
+    if (!ReadToolArgs(args, {{"--program", ToolValue::Text}}, &read))
+        return usage();
+    if (!read.files.isEmpty()) {
+        ToolErr(QStringLiteral("tervik-tool paths: unexpected argument \"%1\"\n").arg(read.files.first()));
+        return usage();
+    }
+    if (read.Has("--program")) {
+        const QString which = read.Value("--program").toLower();
+        if (which == QLatin1String("b")) {
+            program = ProgramId::B;
+        } else if (which != QLatin1String("a")) {
+            ToolErr(QStringLiteral("tervik-tool paths: --program \"%1\" is refused: --program takes a or b\n")
+                        .arg(read.Value("--program")));
+            return usage();
+        }
     }
 
     SetCurrentProgram(program);

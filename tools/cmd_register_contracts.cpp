@@ -15,17 +15,14 @@ namespace register_command {
 
 int Contracts(const QStringList& args)
 {
-    QString search;
-    bool searchGiven = false;
-    for (int i = 0; i < args.size(); ++i) {
-        if (args.at(i) == QLatin1String("--search") && !searchGiven && i + 1 < args.size()) {
-            search = args.at(++i);
-            searchGiven = true;
-        } else {
-            ToolErr(QString::fromUtf8(kUsage));
-            return 2;
-        }
+    ToolArgs read;
+    if (!ReadToolArgs(args, {{"--search", ToolValue::Text}}, &read) || !read.files.isEmpty()) {
+        if (!read.files.isEmpty())
+            ToolErr(QStringLiteral("tervik-tool: contracts: unexpected argument \"%1\"\n").arg(read.files.first()));
+        ToolErr(QString::fromUtf8(kUsage));
+        return 2;
     }
+    const QString search = read.Value("--search");
     // A table without the fields the list reads is refused before anything
     // (the reading index) is written.
     {

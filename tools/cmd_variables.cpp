@@ -53,7 +53,7 @@ int Variables(const QStringList& args)
         return VariablesUsage();
     const QString path = read.files.first();
 
-    PrepareProgramData();
+    PrepareProgramDataToRead();
     InstallComposer();
     g_appState.openMode = 0;
     CTervikDoc document;

@@ -277,6 +277,26 @@ bool ReadToolStream(QIODevice& in, const QString& name, QByteArray* bytes, QStri
     return true;
 }
 
+bool CheckToolInput(const QString& path, QString* why, qint64 most)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        *why = QStringLiteral("cannot read \"%1\": %2").arg(path, info.isSymLink() ? QStringLiteral("the link leads nowhere")
+                                                                                    : QStringLiteral("no such file"));
+        return false;
+    }
+    if (!info.isFile()) {
+        *why = QStringLiteral("cannot read \"%1\": it is %2, not a file")
+                   .arg(path, info.isDir() ? QStringLiteral("a folder") : QStringLiteral("a device, a pipe or a socket"));
+        return false;
+    }
+    if (info.size() > most) {
+        *why = TooLargeText(path, info.size(), most);
+        return false;
+    }
+    return true;
+}
+
 bool ReadToolInput(const QString& path, QByteArray* bytes, QString* why, qint64 most)
 {
     const QFileInfo info(path);

@@ -94,6 +94,11 @@ constexpr qint64 kMostToolInput = qint64(256) * 1024 * 1024;
 // read into memory), and a file that grows while it is read is read no
 // further than that.
 bool ReadToolInput(const QString& path, QByteArray* bytes, QString* why, qint64 most = kMostToolInput);
+// What ReadToolInput checks before it reads, for a reader that reads the
+// file itself (a template read as the program reads it): only a plain file
+// (a link to one followed), no larger than `most`. False with the reason,
+// naming the file, in *why.
+bool CheckToolInput(const QString& path, QString* why, qint64 most = kMostToolInput);
 // Reads an open stream (standard input, a pipe) to its end, refusing with the
 // reason (naming it as `name`) once it gives more than `most` bytes.
 bool ReadToolStream(QIODevice& in, const QString& name, QByteArray* bytes, QString* why, qint64 most);

@@ -41,6 +41,12 @@ QString TemplateKindProblem(const QString& path)
 
 bool LoadToolTemplate(CTervikDoc& document, const QString& path)
 {
+    // Through the tools' one check of an input: a plain file, not larger
+    // than a command reads as one input.
+    if (QString why; !CheckToolInput(path, &why)) {
+        ToolErr(QStringLiteral("tervik-tool: ") + why + QLatin1Char('\n'));
+        return false;
+    }
     if (const QString problem = TemplateKindProblem(path); !problem.isEmpty()) {
         ToolErr(QStringLiteral("tervik-tool: ") + problem + QLatin1Char('\n'));
         return false;

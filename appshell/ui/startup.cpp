@@ -2,11 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
+#include <unistd.h>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
 #include "appshell/mainframestate.h"
@@ -29,8 +31,9 @@ QMessageBox::Icon IconOf(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
-// The desktop's regional settings, when one of the known settings programs is there.
-void OpenRegionalSettings()
+// The desktop's regional settings, when one of the known settings programs
+// is there; false when none could be started.
+bool OpenRegionalSettings()
 {
     struct Program {
         const char* name;
@@ -44,8 +47,9 @@ void OpenRegionalSettings()
     for (const Program& program : programs) {
         const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program.name));
         if (!path.isEmpty() && QProcess::startDetached(path, {QString::fromLatin1(program.argument)}))
-            return;
+            return true;
     }
+    return false;
 }
 
 } // namespace
@@ -58,6 +62,28 @@ void OpenRegionalSettings()
 #define TERVIK_ADDRESS_SANITIZER 1
 #endif
 #endif
+
+QString RussianLocaleAdvice(const QString& program)
+{
+    return QStringLiteral("Программа настройки региональных параметров не найдена.\n\n"
+                          "Запустите программу с русской локалью, задав переменные окружения LANG и LC_ALL:\n"
+                          "    LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 %1\n\n"
+                          "Если локаль ru_RU.UTF-8 не создана в системе, создайте ее (в Debian: "
+                          "sudo dpkg-reconfigure locales, отметив ru_RU.UTF-8).")
+        .arg(program.isEmpty() ? QStringLiteral("tervik") : program);
+}
+
+bool PrepareWebEngineSandbox()
+{
+    // The page engine (Chromium) does not start its sandbox for root: the
+    // first page would end the window without a word. For root the sandbox
+    // is left off before the engine starts, unless the variable says
+    // otherwise.
+    if (::geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        return false;
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    return true;
+}
 
 void PrepareDisplayForSanitizers()
 {
@@ -143,8 +169,10 @@ bool CheckRussianLocale()
 {
     if (IsRussianLocale(QLocale::system()))
         return true;
-    if (ShowMessage(RussianLocaleQuestion(), MsgButtons::YesNo, MsgIcon::Question) == MsgReply::Yes)
-        OpenRegionalSettings();
+    if (ShowMessage(RussianLocaleQuestion(), MsgButtons::YesNo, MsgIcon::Question) == MsgReply::Yes
+        && !OpenRegionalSettings())
+        ShowMessage(RussianLocaleAdvice(QFileInfo(QCoreApplication::applicationFilePath()).fileName()), MsgButtons::Ok,
+                    MsgIcon::Information);
     return false;
 }
 

@@ -5,7 +5,19 @@
 // the command line's switches; the engine's messages in message boxes.
 #include <QString>
 
+// Under another language: the question whether to open the regional
+// settings; where no settings program is there (or «Да» finds none), how to
+// start the program with a Russian locale (RussianLocaleAdvice). False.
 bool CheckRussianLocale();
+// How to start `program` with a Russian locale (LANG and LC_ALL), and how to
+// make the locale where the system lacks it.
+QString RussianLocaleAdvice(const QString& program);
+
+// Before the application object: for root, the page engine's sandbox (which
+// Chromium refuses to run as root, ending the window at its first page
+// without a word) is turned off by QTWEBENGINE_DISABLE_SANDBOX=1, unless the
+// variable is set already. True when it was set here.
+bool PrepareWebEngineSandbox();
 QString ReadBrowserVersion();
 
 // When the dictionary of word forms is there but damaged, says so, with its

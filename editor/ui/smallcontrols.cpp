@@ -131,5 +131,12 @@ void CDlgNewDocument::accept()
         ShowMessage(CNewDocumentChoice::kBlankNameMessage, MsgButtons::Ok, MsgIcon::None);
         return;
     }
+    if (m_check) {
+        if (const QString refusal = m_check(m_choice); !refusal.isEmpty()) {
+            ShowMessage(refusal, MsgButtons::Ok);
+            m_name->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
     QDialog::accept();
 }

@@ -45,6 +45,10 @@ public:
     // when nothing was picked. Without one, button 1004 is not shown.
     using TemplatePicker = std::function<QString(QWidget*)>;
     void SetTemplatePicker(TemplatePicker picker);
+    // Why a choice cannot be made (empty when it can), asked on OK: a refused
+    // choice is said and the dialog stays open with what the user typed.
+    using ChoiceCheck = std::function<QString(const CNewDocumentChoice&)>;
+    void SetChoiceCheck(ChoiceCheck check) { m_check = std::move(check); }
 
     void accept() override;
 
@@ -57,4 +61,5 @@ private:
     QPushButton* m_pick;
     QLabel* m_picked;
     TemplatePicker m_picker;
+    ChoiceCheck m_check;
 };

@@ -36,8 +36,8 @@ const DictionaryRow kDictionaryRows[] = {
     {32975, ""},      {32976, "es_ES"},
 };
 
-const char* const kTextObtainingFailed = "Text obtaining failed";
-const char* const kTextChangingFailed = "Text changing failed";
+const char* const kTextObtainingFailed = "Не удалось получить текст документа для проверки орфографии.";
+const char* const kTextChangingFailed = "Не удалось изменить текст документа: исправления проверки орфографии не внесены.";
 const char* const kInsertNeedsEditing = "Вставить текст можно только в режиме правки текста документа.";
 
 // The warning texts of an insert whose folder is missing.
@@ -117,7 +117,7 @@ void CTervikView::OnSpellingCheck()
     using namespace view_spell_commands;
     g_pActiveDoc = m_pDocument;
     if (!HasPage()) {
-        ShowMessage(QString::fromLatin1(kTextObtainingFailed), MsgButtons::Ok);
+        ShowMessage(QString::fromUtf8(kTextObtainingFailed), MsgButtons::Ok);
         return;
     }
     QString html = GetBodyHtml();
@@ -126,7 +126,7 @@ void CTervikView::OnSpellingCheck()
     if (changed == 0)
         return;
     if (!HasPage()) { // the page went while the dialog ran
-        ShowMessage(QString::fromLatin1(kTextObtainingFailed), MsgButtons::Ok);
+        ShowMessage(QString::fromUtf8(kTextObtainingFailed), MsgButtons::Ok);
         return;
     }
     // The body is not composed anew before it is replaced: the composed text
@@ -167,7 +167,7 @@ void CTervikView::WriteSpellCheckedBody(const QString& html, bool retry)
             self->WriteSpellCheckedBody(html, false);
             return;
         }
-        ShowMessage(QString::fromLatin1(answer == QLatin1String("nobody") ? kTextObtainingFailed : kTextChangingFailed),
+        ShowMessage(QString::fromUtf8(answer == QLatin1String("nobody") ? kTextObtainingFailed : kTextChangingFailed),
                     MsgButtons::Ok);
     });
 }

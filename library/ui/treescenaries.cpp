@@ -71,10 +71,15 @@ public:
             *text = dialog.text;
         return true;
     }
-    bool NewTemplateDialog(QString* name, int* layoutButton, QString* copyFrom) override
+    bool NewTemplateDialog(QString* name, int* layoutButton, QString* copyFrom,
+                           const NewTemplateRefusal& refusal) override
     {
         CDlgNewDocument dialog(m_window);
         dialog.SetTemplatePicker(&PickTemplateToCopy);
+        if (refusal)
+            dialog.SetChoiceCheck([refusal](const CNewDocumentChoice& choice) {
+                return refusal(choice.name, choice.layout, choice.copyFrom);
+            });
         if (dialog.exec() != QDialog::Accepted)
             return false;
         if (name)

@@ -12,6 +12,7 @@ int main(int argc, char** argv)
     // The page engine shares its graphics contexts with the windows.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     PrepareDisplayForSanitizers();
+    PrepareWebEngineSandbox();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tervik"));
     QApplication::setApplicationVersion(QStringLiteral("0.1"));

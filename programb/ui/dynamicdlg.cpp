@@ -284,7 +284,7 @@ void DynamicDlg::OnCommand(int id)
         if (m_nRecordId > 0)
             done(kCardTextWanted);
         else
-            ShowMessage(QStringLiteral("Text is not found"), MsgButtons::Ok);
+            ShowMessage(QStringLiteral("Текст не найден"), MsgButtons::Ok);
         return;
     case kCardDeleted:
         m_bRepeat = false;

@@ -70,7 +70,7 @@ private:
 
 // Draws the items of the font-face gallery: a family in its own face at 15
 // points, moved 4 pixels right, on one line, cut with an ellipsis; a heading
-// ("Recently Used Fonts", "All Fonts") in bold on a shaded band.
+// («Недавно использованные шрифты», «Все шрифты») in bold on a shaded band.
 class CFontFaceDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

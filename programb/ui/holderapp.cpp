@@ -116,7 +116,7 @@ void RunHolderQuestions(CTervikView& view, int command)
             }
         }
     } catch (...) {
-        ShowMessage(QStringLiteral("Operation failed. Please try again."), MsgButtons::Ok);
+        ShowMessage(QStringLiteral("Операция не выполнена. Попробуйте еще раз."), MsgButtons::Ok);
     }
     const int start =
         QuestionStartPage(command, LastQuestionPage(document->body), document->body.dialogTree.GetCount());

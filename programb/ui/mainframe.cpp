@@ -191,6 +191,47 @@ CMainFrame::~CMainFrame()
         g_pMainFrame = nullptr;
 }
 
+namespace {
+
+// Keeps the tab text of a document window its title as plain text.
+class TabTextKeeper : public QObject {
+public:
+    TabTextKeeper(QMdiArea* area, QMdiSubWindow* window) : QObject(window), m_area(area), m_window(window) {}
+
+    static void Update(QMdiArea* area, QMdiSubWindow* window)
+    {
+        if (!area || !window)
+            return;
+        auto* bar = area->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+        const int index = int(area->subWindowList(QMdiArea::CreationOrder).indexOf(window));
+        if (!bar || index < 0 || index >= bar->count())
+            return;
+        QString title = window->windowTitle();
+        title.replace(QStringLiteral("[*]"), window->isWindowModified() ? QStringLiteral("*") : QString());
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        if (bar->tabText(index) != title)
+            bar->setTabText(index, title);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::ModifiedChange) {
+            // After the area has written its own text.
+            QPointer<QMdiArea> area = m_area;
+            QPointer<QMdiSubWindow> window = m_window;
+            QTimer::singleShot(0, this, [area, window]() { Update(area, window); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QMdiArea> m_area;
+    QPointer<QMdiSubWindow> m_window;
+};
+
+} // namespace
+
 bool CMainFrame::CreateWindowParts()
 {
     setAcceptDrops(true);
@@ -199,6 +240,17 @@ bool CMainFrame::CreateWindowParts()
     m_mdiArea->setDocumentMode(true);
     m_mdiArea->setTabsClosable(true);
     m_mdiArea->setTabsMovable(true);
+    // A document's name is text: an "&" in it («ООО Ромашка & Co») shows as
+    // itself on its tab, never as a mnemonic. The area writes a tab's text
+    // when the window's title or modified mark changes; the text is set again
+    // after it, with "&" doubled.
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        if (!window || window->property("tervikTabText").toBool())
+            return;
+        window->setProperty("tervikTabText", true);
+        window->installEventFilter(new TabTextKeeper(m_mdiArea, window));
+        TabTextKeeper::Update(m_mdiArea, window);
+    });
 
     CreateStatusBar();
 

@@ -219,7 +219,7 @@ CTreeArchiveFields::CTreeArchiveFields(CTervikDoc& document, QWidget* parent)
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setFixedSize(FieldsDlu(0, 0, 270, 234).size());
     const QString link = m_model->BinderLink();
-    setWindowTitle(link.isEmpty() ? QStringLiteral(" Список полей") : QStringLiteral("Fields of '") + link
+    setWindowTitle(link.isEmpty() ? QStringLiteral(" Список полей") : QStringLiteral("Поля подшивки '") + link
                                                                            + QStringLiteral("'"));
 
     auto* frame = new QGroupBox(this);

@@ -834,7 +834,9 @@ TEST(WordFormsDeathTest, ProcessesStartingAtOnceLeaveOneWholeStamp)
                     char c;
                     (void)::read(gate[0], &c, 1); // all start when the gate closes
                     SetWordFormsFile(installed);
-                    ::_exit(!GetWordReadings(u"стол").isEmpty() && WordFormsDamage().isEmpty() ? 0 : 1);
+                    // Past the exit handlers shared with the test, but a leak
+                    // is still checked (under the sanitizers) and fails it.
+                    testenv::EndChild(!GetWordReadings(u"стол").isEmpty() && WordFormsDamage().isEmpty() ? 0 : 1);
                 }
                 children.push_back(pid);
             }

@@ -667,7 +667,9 @@ TEST_F(AutosaveTest, RenamingKeepsTheCopyWithTheNewName)
 
     // A name that would lead out of the folder is refused; the copy stays.
     EXPECT_FALSE(doc.RenameAutoSaveCopy(QStringLiteral("../чужой")));
-    EXPECT_EQ(messages.Texts(), QStringList({QStringLiteral("Error on renaming file")}));
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().first().startsWith(QStringLiteral("Не удалось переименовать копию автосохранения \"")))
+        << messages.Texts().first().toStdString();
     EXPECT_TRUE(QFileInfo::exists(CopyPath()));
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <QFile>
 #include <QJsonDocument>
 
@@ -121,11 +123,11 @@ TEST(TervikDoc, UnreadableFilesFailTheLoadAndLeaveTheDocument)
         const char* message; // exact text, or null to test that it names the file
     };
     const Case cases[] = {
-        {"outdated", TemplateBytes(QStringLiteral("ADF3.0"), QStringLiteral("файл")), false, "Outdated format"},
+        {"outdated", TemplateBytes(QStringLiteral("ADF3.0"), QStringLiteral("файл")), false, nullptr},
         {"newer", TemplateBytes(QStringLiteral("ADF5.0"), QStringLiteral("файл")), false,
          "Для работы с этим шаблоном нужно установить последнюю версию программы.\n"
          "Обновление доступно на сайте https://tervik.example/"},
-        {"unknown", TemplateBytes(QStringLiteral("ADF9"), QStringLiteral("файл")), false, "Unknown format"},
+        {"unknown", TemplateBytes(QStringLiteral("ADF9"), QStringLiteral("файл")), false, nullptr},
         {"truncated", good.left(good.size() - 3), false, nullptr},
         {"cut in the tag", good.left(5), false, nullptr},
         {"empty", QByteArray(), false, nullptr},
@@ -154,6 +156,12 @@ TEST(TervikDoc, UnreadableFilesFailTheLoadAndLeaveTheDocument)
         } else {
             EXPECT_TRUE(recorder.Texts().first().contains(QStringLiteral("Договор.adf"))) << c.name;
         }
+        // Told in Russian, the format named where it is an older or unknown one.
+        EXPECT_TRUE(recorder.Texts().first().contains(QRegularExpression(QStringLiteral("[А-Яа-я]{4}")))) << c.name;
+        if (QByteArray(c.name) == "outdated")
+            EXPECT_TRUE(recorder.Texts().first().contains(QStringLiteral("в устаревшем формате шаблона (ADF3.0)")));
+        if (QByteArray(c.name) == "unknown")
+            EXPECT_TRUE(recorder.Texts().first().contains(QStringLiteral("в неизвестном формате шаблона (ADF9)")));
         if (!c.missing) {
             EXPECT_EQ(testenv::ReadFileBytes(path), c.bytes) << c.name << ": the file is untouched";
         }

@@ -186,7 +186,7 @@ TEST(PrintTemplateTest, MissingPageSetupGetsTheDefaultsAndNoDocumentEndsTheBuild
 
     MessageRecorder messages;
     EXPECT_THROW(CPrintTemplate(nullptr, testenv::MakeTempFolder()), std::runtime_error);
-    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Document failed.")});
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Нет документа для печати.")});
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // driven by key presses and clicks.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -115,6 +117,33 @@ TEST(DlgNewDocumentTest, NameAndLayout)
     QTest::mouseClick(Control<QPushButton>(&cancelled, 2), Qt::LeftButton);
     EXPECT_EQ(cancelled.result(), QDialog::Rejected);
     EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("UseMaket")), 5u);
+}
+
+// A choice the caller refuses (a name already taken, a name no file may
+// bear) is said on OK and the dialog stays open with the typed name, so
+// that the user corrects it; an accepted one closes it.
+TEST(DlgNewDocumentTest, ARefusedChoiceKeepsTheDialogAndTheName)
+{
+    MessageRecorder messages;
+    CDlgNewDocument dialog;
+    QStringList asked;
+    dialog.SetChoiceCheck([&](const CNewDocumentChoice& choice) {
+        asked << choice.name;
+        return choice.name == QStringLiteral("Договор") ? QStringLiteral("Шаблон уже существует.") : QString();
+    });
+    dialog.show();
+    auto* name = Control<QLineEdit>(&dialog, 1006);
+    TypeKeys(name, QStringLiteral("Договор"));
+    QTest::mouseClick(Control<QPushButton>(&dialog, 1), Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(name->text(), QStringLiteral("Договор"));
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Шаблон уже существует.")});
+    TypeKeys(name, QStringLiteral(" 2"));
+    QTest::mouseClick(Control<QPushButton>(&dialog, 1), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Choice().name, QStringLiteral("Договор 2"));
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("Договор"), QStringLiteral("Договор 2")}));
 }
 
 } // namespace

@@ -304,7 +304,11 @@ TEST(ExportFiles, SaveAsHtmlAndItsFailure)
     EXPECT_EQ(testenv::ReadFileBytes(path), QByteArray("<P>Правка</P>"));
 
     EXPECT_FALSE(SaveDocumentAs(doc, QStringLiteral("/nonexistent-folder/x.htm"), [] { return QString(); }));
-    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Export failed")});
+    // Told in Russian, with the file and the reason.
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().first().startsWith(
+        QStringLiteral("Не удалось сохранить документ в файл \"/nonexistent-folder/x.htm\": ")))
+        << messages.Texts().first().toStdString();
 }
 
 // The text typed in «Правка» and not yet kept: every «Сохранить как» writes

@@ -11,6 +11,7 @@
 
 #include <QTest>
 
+#include "common/testenv.h"
 #include "htmlview/pagescripts.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview_ui/viewtest.h"
@@ -502,9 +503,15 @@ TEST_P(EditSelectionTest, EachKeyCostsLittleOnALongContract)
         std::printf("[ per key  ] %s: %s ms\n", c.name, qPrintable(perKey));
         // A walk over the page's text on every key would take milliseconds.
         bool measured = false;
-        EXPECT_LT(perKey.toDouble(&measured), 0.5);
+        const double ms = perKey.toDouble(&measured);
         EXPECT_TRUE(measured) << S(perKey);
+        // The keys ran without an error in every build; their time is a
+        // measure only without the sanitizers.
+        if (!testenv::kSanitized)
+            EXPECT_LT(ms, 0.5);
     }
+    if (testenv::kSanitized)
+        GTEST_SKIP() << testenv::kSanitizedSkip;
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, EditSelectionTest, ::testing::Values(ProgramId::A, ProgramId::B),

@@ -48,7 +48,7 @@ public:
         *text = typed;
         return promptOk;
     }
-    bool NewTemplateDialog(QString* name, int* layoutButton, QString* copyFrom) override
+    bool NewTemplateDialog(QString* name, int* layoutButton, QString* copyFrom, const NewTemplateRefusal&) override
     {
         ++newDialogs;
         *name = typed;

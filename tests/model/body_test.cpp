@@ -79,13 +79,13 @@ TEST(Body, VersionTags)
     const Case cases[] = {
         {"ADF4.0", nullptr},
         {"ADF4.5", nullptr},
-        {"ADF3.0", "Outdated format"},
+        {"ADF3.0", "Шаблон записан в устаревшем формате шаблона (ADF3.0) и не может быть открыт."},
         {"ADF5.0", "Для работы с этим шаблоном нужно установить последнюю версию программы.\n"
          "Обновление доступно на сайте https://tervik.example/"},
-        {"adf4.0", "Unknown format"},
-        {"ADF4.0 ", "Unknown format"},
-        {"", "Unknown format"},
-        {"ADF6.0", "Unknown format"},
+        {"adf4.0", "Шаблон записан в неизвестном формате шаблона и не может быть открыт."},
+        {"ADF4.0 ", "Шаблон записан в неизвестном формате шаблона и не может быть открыт."},
+        {"", "Шаблон записан в неизвестном формате шаблона и не может быть открыт."},
+        {"ADF6.0", "Шаблон записан в неизвестном формате шаблона (ADF6.0) и не может быть открыт."},
     };
     for (const Case& c : cases) {
         const QString tag = QString::fromUtf8(c.tag);
@@ -131,7 +131,8 @@ TEST(Body, RefusedTagAloneGivesTheRefusalNotAnEndOfFile)
     CBody body;
     CArchive ar(bytes);
     EXPECT_THROW(body.Serialize(ar), CTemplateVersionException);
-    EXPECT_EQ(recorder.Texts(), QStringList{QStringLiteral("Outdated format")});
+    EXPECT_EQ(recorder.Texts(),
+              QStringList{QStringLiteral("Шаблон записан в устаревшем формате шаблона (ADF3.0) и не может быть открыт.")});
 }
 
 TEST(Body, StoreAlwaysWritesTheCurrentTag)

@@ -727,6 +727,37 @@ TEST(CommandLineArguments, SwitchesAreTheClassLibrarysWordsAndSlashStartsAPath)
         EXPECT_EQ(ClassifyCommandLineArgument(QString::fromUtf8(c.argument)), c.kind) << c.argument;
 }
 
+// Under another language, where no settings program opens, the program says
+// how to start it with a Russian locale, naming itself.
+TEST(Startup, TheLocaleAdviceSaysHowToSetLang)
+{
+    const QString advice = RussianLocaleAdvice(QStringLiteral("tervikdoc"));
+    EXPECT_TRUE(advice.contains(QStringLiteral("LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 tervikdoc"))) << advice.toStdString();
+    EXPECT_TRUE(advice.contains(QStringLiteral("dpkg-reconfigure locales"))) << advice.toStdString();
+}
+
+// Started by root without the variable, the page engine's sandbox is turned
+// off before the engine starts (Chromium would end the window at its first
+// page); a variable already set, or another user, is left as it is.
+TEST(Startup, RootGetsTheSandboxVariable)
+{
+    const QByteArray before = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    const bool wasSet = qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    const bool set = PrepareWebEngineSandbox();
+    EXPECT_EQ(set, ::geteuid() == 0);
+    EXPECT_EQ(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"), ::geteuid() == 0);
+    if (set)
+        EXPECT_EQ(qgetenv("QTWEBENGINE_DISABLE_SANDBOX"), QByteArray("1"));
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "0");
+    EXPECT_FALSE(PrepareWebEngineSandbox());
+    EXPECT_EQ(qgetenv("QTWEBENGINE_DISABLE_SANDBOX"), QByteArray("0"));
+    if (wasSet)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", before);
+    else
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+}
+
 // A damaged dictionary of word forms is said at start, with its file and
 // what is wrong; a good one is said nothing about. In a process of its own
 // each: a program maps the dictionary once.

@@ -104,12 +104,12 @@ const std::vector<ExpectedRibbonRow> kEditOwn = {
     {104, "Текст", 112, B, 0, "Проверка орфографии", "Проверка орфограции", false},
     {104, "Текст", 103, B, 0, "Синхронизировать",
      "Переписать текущий текст текстом, который генерируется текущим шаблоном", false},
-    {106, "Буфер обмена", 57637, B, 0, "Paste", "Insert Clipboard contents", false},
-    {106, "Буфер обмена", 57635, B, 0, "Cut", "", false},
-    {106, "Буфер обмена", 57634, B, 0, "Copy", "", false},
-    {106, "Буфер обмена", 57643, B, 0, "Undo", "", false},
-    {307, "Форматирование", 7618, C, 0, "Font Face", "", false},
-    {307, "Форматирование", 7619, C, 0, "Font Size", "", false},
+    {106, "Буфер обмена", 57637, B, 0, "Вставить", "Вставить содержимое буфера обмена", false},
+    {106, "Буфер обмена", 57635, B, 0, "Вырезать", "", false},
+    {106, "Буфер обмена", 57634, B, 0, "Копировать", "", false},
+    {106, "Буфер обмена", 57643, B, 0, "Отменить", "", false},
+    {307, "Форматирование", 7618, C, 0, "Шрифт", "", false},
+    {307, "Форматирование", 7619, C, 0, "Размер шрифта", "", false},
     {307, "Форматирование", 7608, B, 0, "Bold", "", true},
     {307, "Форматирование", 7610, B, 0, "Italic", "", false},
     {307, "Форматирование", 7611, B, 0, "Underline", "", false},
@@ -208,8 +208,8 @@ TEST(RibbonTables, ApplicationAndHelpButtons)
 {
     const RibbonControl& app = progb::ApplicationButton();
     EXPECT_EQ(app.id, 5032);
-    EXPECT_EQ(app.caption, QStringLiteral("&File"));
-    EXPECT_EQ(app.tooltip, QStringLiteral("Click here to see everything you can do with your document"));
+    EXPECT_EQ(app.caption, QStringLiteral("&Файл"));
+    EXPECT_EQ(app.tooltip, QStringLiteral("Нажмите, чтобы увидеть всё, что можно сделать с документом"));
     EXPECT_EQ(app.largeImage, (progb::RibbonImage{311, 0}));
     const RibbonControl& help = progb::HelpButton();
     EXPECT_EQ(help.id, 57670);
@@ -381,7 +381,7 @@ TEST(RibbonTables, ApplicationMenu)
     const std::vector<Want> want = {
         {783, AppMenuKind::Page, "&Документы", 119, 782, "&Открыть",
          {{784, "Библиотека шаблонов"}, {785, "Подшивки"}, {788, "Подшивка активного документа"}}},
-        {57607, AppMenuKind::SplitPage, "&Печать", 121, 2779, "Preview and print the document",
+        {57607, AppMenuKind::SplitPage, "&Печать", 121, 2779, "Просмотр и печать документа",
          {{57607, "&Печать"}, {57606, "Па&раметры печати..."}, {57609, "Предварительный Про&смотр"},
           {57605, "Параметры страницы"}}},
         {790, AppMenuKind::Page, "&Сохранить документ", 122, 796, "&Сохранение",
@@ -439,8 +439,8 @@ TEST(RibbonTables, FontFaceGalleryOrder)
         QStringList families;
         QStringList expected;
     };
-    const QString recent = QStringLiteral("[Recently Used Fonts]");
-    const QString all = QStringLiteral("[All Fonts]");
+    const QString recent = QStringLiteral("[Недавно использованные шрифты]");
+    const QString all = QStringLiteral("[Все шрифты]");
     const Case cases[] = {
         {"neither installed: the headings meet", {QStringLiteral("DejaVu Sans"), QStringLiteral("Carlito")},
          {recent, all, QStringLiteral("Carlito"), QStringLiteral("DejaVu Sans")}},

@@ -69,13 +69,24 @@ TEST(SplitHtmlIntoWords, SeparatesWordsAndKeepsTheirRuns)
         {"CR LF after a word", QStringLiteral("ab\r\n cd"), {{"ab", 0, 2}, {"cd", 5, 7}}},
         {"markup and attributes", QStringLiteral("<p class=\"Мир\" style='x:y'>слово</p>"), {{"слово", 27, 32}}},
         {"words at both ends", QStringLiteral("начало <b>x</b> конец"), {{"начало", 0, 6}, {"x", 10, 11}, {"конец", 16, 21}}},
-        {"'>' outside a tag", QStringLiteral("a>b"), {{"a>b", 0, 3}}},
-        {"word characters", QStringLiteral("a\u00A0b\tc\u2014d e\u201Ef"), {{"a\u00A0b\tc\u2014d", 0, 7}, {"e\u201Ef", 8, 11}}},
+        {"'>' outside a tag", QStringLiteral("a>b"), {{"a", 0, 1}, {"b", 2, 3}}},
+        {"blanks, dashes and quotes written as themselves", QStringLiteral("a\u00A0b\tc\u2014d e\u201Ef"),
+         {{"a", 0, 1}, {"b", 2, 3}, {"c", 4, 5}, {"d", 6, 7}, {"e", 8, 9}, {"f", 10, 11}}},
+        {"quotation marks of every kind", QStringLiteral("\u2039цитата\u203A \u201Eда\u201C «нет» \u201Cyes\u201D 'ок'"),
+         {{"цитата", 1, 7}, {"да", 10, 12}, {"нет", 15, 18}, {"yes", 21, 24}, {"ок", 27, 29}}},
+        {"a no-break space and a dash written as themselves", QStringLiteral("при\u00A0вет слово\u2014слово как\u2013так"),
+         {{"при", 0, 3}, {"вет", 4, 7}, {"слово", 8, 13}, {"слово", 14, 19}, {"как", 20, 23}, {"так", 24, 27}}},
+        {"a soft hyphen and joiners written as themselves", QStringLiteral("при\u00ADвет сло\u200Dво"),
+         {{"привет", 0, 7}, {"слово", 8, 14}}},
+        {"ellipsis, signs and brackets", QStringLiteral("итак\u2026 далее\u2026! (слово) {скобка} \u00ABслово\u00BB\u2122"),
+         {{"итак", 0, 4}, {"далее", 6, 11}, {"слово", 15, 20}, {"скобка", 23, 29}, {"слово", 32, 37}}},
+        {"a combining mark stays with its letter", QStringLiteral("за\u0301мок \u0301x"),
+         {{"за\u0301мок", 0, 6}, {"x", 8, 9}}},
         {"quotes and signs", QStringLiteral("«да» – №5 [x] y@z"), {{"да", 1, 3}, {"x", 11, 12}, {"y", 14, 15}, {"z", 16, 17}}},
         {"no words", QStringLiteral("<br> 12, 34. &nbsp;"), {}},
         {"dash between words", QStringLiteral("(далее \u2014 «Услуги»)"), {{"далее", 1, 6}, {"Услуги", 10, 16}}},
         {"runs without a letter", QStringLiteral("\u2014 \t \u201E \u2014\u2014\t \u2026"), {}},
-        {"a letter outside the basic plane", QStringLiteral("\U0001D400\u2014"), {{"\U0001D400\u2014", 0, 3}}},
+        {"a letter outside the basic plane", QStringLiteral("\U0001D400\u2014"), {{"\U0001D400", 0, 2}}},
         {"empty", QString(), {}},
     };
     for (const SplitCase& c : cases) {
@@ -135,6 +146,12 @@ TEST(ReplaceWordInRun, ChangesOnlyTheLettersThatDiffer)
         {"a replacement that looks like an entity", QStringLiteral("<p>слво</p>"), 0, QStringLiteral("&amp;"),
          QStringLiteral("<p>&amp;amp;</p>")},
         {"letters only removed", QStringLiteral("ошибкка."), 0, QStringLiteral("ошибка"), QStringLiteral("ошибка.")},
+        {"quotes around the word stay", QStringLiteral("\u2039цитатта\u203A"), 0, QStringLiteral("цитата"),
+         QStringLiteral("\u2039цитата\u203A")},
+        {"low and high quotes stay", QStringLiteral("\u201Eцетата\u201C"), 0, QStringLiteral("цитата"),
+         QStringLiteral("\u201Eцитата\u201C")},
+        {"a soft hyphen written as itself stays", QStringLiteral("пре\u00ADвет"), 0, QStringLiteral("привет"),
+         QStringLiteral("при\u00ADвет")},
         {"a letter outside the basic plane", QStringLiteral("x\U0001D400y"), 0, QStringLiteral("x\U0001D401y"),
          QStringLiteral("x\U0001D401y")},
     };
@@ -155,6 +172,42 @@ TEST(ReplaceWordInRun, ChangesOnlyTheLettersThatDiffer)
             return a.word == c.replacement || !oneWord;
         });
         EXPECT_TRUE(found);
+    }
+}
+
+// Whatever the replacement, the characters of the markup that are no letter
+// of the word (quotation marks, dashes, blanks, signs, tags, references of
+// other characters) are all kept, in their order: the replacement stands in
+// for the word's letters only.
+TEST(ReplaceWordInRun, NeverRemovesWhatIsNoLetterOfTheWord)
+{
+    const QString texts[] = {
+        QStringLiteral("\u2039цитата\u203A \u201Eда\u201C «нет» \u2014 итак\u2026"),
+        QStringLiteral("при\u00A0вет слово\u2014слово при\u00ADвет"),
+        QStringLiteral("&laquo;ош<b>иб</b>ка&raquo; &#8249;x&#8250; д'Артаньян a>b"),
+        QStringLiteral("(далее \u2014 «Услуги»), [x] y@z №5"),
+    };
+    for (const QString& text : texts) {
+        const std::vector<SpellWord> words = SplitHtmlIntoWords(text);
+        ASSERT_FALSE(words.empty());
+        for (const SpellWord& w : words) {
+            SCOPED_TRACE(text.toStdString() + " / " + w.word.toStdString());
+            QString result = text;
+            result.replace(w.start, w.end - w.start,
+                           ReplaceWordInRun(w, text.mid(w.start, w.end - w.start), QStringLiteral("Щ")));
+            // What is expected: the text without the word's letters, the new
+            // letter where the first one stood.
+            QString expected;
+            for (int i = 0; i < int(text.size()); ++i) {
+                if (i == w.letters.front().start)
+                    expected += QStringLiteral("Щ");
+                const bool letter = std::any_of(w.letters.begin(), w.letters.end(),
+                                                [&](const SpellLetter& l) { return i >= l.start && i < l.end; });
+                if (!letter)
+                    expected += text.at(i);
+            }
+            EXPECT_EQ(result, expected);
+        }
     }
 }
 

@@ -129,6 +129,28 @@ TEST_F(ProgramBDocuments, TheMainTitleNamesTheFirstDocumentFromTheStart)
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("ТЕРВИК Документ - Документ 1"));
 }
 
+// A document's name is text on its tab: an "&" in it shows as itself (the
+// tab bar reads a single "&" as a mnemonic and would show «Ромашка _Co»),
+// whatever writes the tab's text again (the title, the modified mark).
+TEST_F(ProgramBDocuments, AnAmpersandInTheNameShowsOnItsTab)
+{
+    ASSERT_TRUE(progb::theApp.InitInstance({}));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    const QString name = QStringLiteral("Ромашка & Co");
+    ASSERT_NE(progb::theApp.OpenDocumentFile(MakeTemplate(name + QStringLiteral(".adf"))), nullptr);
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    QTabBar* tabs = DocumentTabs();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return tabs->tabText(tabs->currentIndex()) == QStringLiteral("Ромашка && Co"); }))
+        << tabs->tabText(tabs->currentIndex()).toStdString();
+    EXPECT_EQ(Frame().ActiveDocument()->GetTitle(), name);
+    // Written again by the area when the document's title changes (a record
+    // filed under a name with "&").
+    Frame().ActiveDocument()->SetTitle(QStringLiteral("A & B & C"));
+    EXPECT_TRUE(WaitUntil([&] { return tabs->tabText(tabs->currentIndex()) == QStringLiteral("A && B && C"); }))
+        << tabs->tabText(tabs->currentIndex()).toStdString();
+}
+
 // Two open documents of the same name from different folders: their tabs
 // and the main title show each one's path from the folder that tells them
 // apart, as the recent-files list does; alone again, the name is enough.

@@ -237,7 +237,7 @@ TEST_F(BinderDialogsTest, PropertiesAndADropChangeOnlyTheCopyUntilOk)
     bool ok = true;
     WithModal([&] { ok = RunBinderFieldsEditor(doc, &host); },
               [&](QWidget* dialog) {
-                  EXPECT_EQ(dialog->windowTitle(), U("Fields of 'Входящие'"));
+                  EXPECT_EQ(dialog->windowTitle(), U("Поля подшивки 'Входящие'"));
                   auto* editor = qobject_cast<progb::CTreeArchiveFields*>(dialog);
                   ASSERT_NE(editor, nullptr);
                   QTreeWidget* tree = editor->Tree();

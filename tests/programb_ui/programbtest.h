@@ -97,7 +97,10 @@ protected:
     QString ActiveTabText()
     {
         QTabBar* tabs = Frame().MdiArea()->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
-        return tabs && tabs->currentIndex() >= 0 ? tabs->tabText(tabs->currentIndex()) : QString();
+        // As the tab shows it: "&&" is one "&" (a single one would be a mnemonic).
+        return tabs && tabs->currentIndex() >= 0
+                   ? tabs->tabText(tabs->currentIndex()).replace(QStringLiteral("&&"), QStringLiteral("&"))
+                   : QString();
     }
     // The active document's title shows in its tab, its window caption and
     // the main title.

@@ -367,7 +367,7 @@ TEST_F(RibbonBarTest, FontBoxesAreEditableBoxesOverTheirGalleries)
     EXPECT_EQ(size->itemText(0), QStringLiteral("6"));
     EXPECT_EQ(size->itemText(15), QStringLiteral("32"));
     // The headings cannot be chosen; the families can.
-    EXPECT_EQ(face->itemText(0), QStringLiteral("Recently Used Fonts"));
+    EXPECT_EQ(face->itemText(0), QStringLiteral("Недавно использованные шрифты"));
     const auto* model = face->model();
     EXPECT_FALSE(model->flags(model->index(0, 0)).testFlag(Qt::ItemIsSelectable));
     ASSERT_GT(face->count(), 2);

@@ -123,6 +123,28 @@ TEST(BuildDbTool, AFailedBuildLeavesTheTargetAsItWas)
     EXPECT_EQ(testenv::ReadFileBytes(target), before);
 }
 
+// A database is a file: a device, a pipe or a folder at the target's name
+// is refused with the reason before anything is built (a device would take
+// the bytes and the command would end as if a database were made).
+TEST(BuildDbTool, ATargetThatIsNoFileIsRefused)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("builddb"));
+    const QString source = folder + QStringLiteral("serv.mdb.sql");
+    ASSERT_TRUE(testenv::WriteFileBytes(source, "CREATE TABLE a (x TEXT);\n"));
+    const QString zeroLink = folder + QStringLiteral("zero.mdb");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zeroLink));
+    for (const QString& target : {QStringLiteral("/dev/zero"), QStringLiteral("/dev/null"), zeroLink, folder}) {
+        SCOPED_TRACE(target.toStdString());
+        const toolrun::ToolResult run = toolrun::RunTool({QStringLiteral("builddb"), source, target});
+        EXPECT_EQ(run.code, 1);
+        EXPECT_TRUE(run.Err().contains(QStringLiteral("not a database file"))) << run.Err().toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(zeroLink).isSymLink());
+    // A plain file there is still made.
+    const toolrun::ToolResult made = toolrun::RunTool({QStringLiteral("builddb"), source, folder + QStringLiteral("a.mdb")});
+    EXPECT_EQ(made.code, 0) << made.Err().toStdString();
+}
+
 // A journal beside the target is never rolled into the file built: a hot
 // journal of the file replaced (a write cut off part way) is rolled back into
 // that file first, a journal without its file is stale; neither is there

@@ -1,4 +1,5 @@
 // tervik-tool compose, run as a person would.
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
@@ -89,6 +90,37 @@ TEST(ComposeTool, DataFoldersArePreparedAsTheProgramDoes)
     EXPECT_TRUE(run.out.contains(QStringLiteral(
         "Продавец: Общество с ограниченной ответственностью Ромашка, Общество с ограниченной ответственностью.")))
         << run.out.toStdString();
+}
+
+// The commands that only read (compose, expand, variables) make nothing in a
+// new user's home: no documents folder, no data set, no private folder; the
+// service data come from the installation's own folders, so company names
+// still read their legal forms.
+TEST(ComposeTool, ReadOnlyCommandsMakeNothingInAFreshHome)
+{
+    const QString path = WriteTemplate(0, QStringLiteral("Продавец: {ОРГФОРМА:продавецюрлицо}."),
+                                       QStringLiteral("продавецюрлицо"), QStringLiteral("ООО Ромашка"));
+    const QStringList commands[] = {
+        {QStringLiteral("compose"), path, QStringLiteral("--mode"), QStringLiteral("compose")},
+        {QStringLiteral("expand"), QStringLiteral("{ВерсияФормата}")},
+        {QStringLiteral("variables"), path},
+    };
+    for (const QStringList& command : commands) {
+        SCOPED_TRACE(command.first().toStdString());
+        const QString home = testenv::MakeTempFolder(QStringLiteral("readonlyhome"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("HOME"), home);
+        const toolrun::ToolResult run = toolrun::RunTool(command, QByteArray(), env);
+        ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+        if (command.first() == QLatin1String("compose")) {
+            EXPECT_TRUE(run.Out().contains(QStringLiteral("Общество с ограниченной ответственностью")))
+                << run.Out().toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("Documents"))) << home.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral(".local/share/Halvorn"))) << home.toStdString();
+    }
 }
 
 TEST(ComposeTool, UnreadableFileAndBadArguments)

@@ -287,24 +287,62 @@ TEST(DbTool, TheSearchPathIsCheckedAsTheServerReadsIt)
         return uri ? server + (server.contains(u'?') ? u'&' : u'?') + QStringLiteral("options=") + QString::fromUtf8(encoded)
                    : server + QStringLiteral(" options='") + QString::fromUtf8(keyword) + u'\'';
     };
-    const QStringList names = {
-        withPath("-csearch_path%3D%22public%22", "-c search_path=\\\"public\\\""),
-        withPath("-csearch_path%3D%22nosuch%22%2Cpublic", "-c search_path=nosuch,public"),
-        withPath("-csearch_path%3D%24user%2Cpublic", "-c search_path=$user,public"),
-        withPath("-csearch_path%3D%27public%27", "-csearch_path=\\'public\\'"),
-        withPath("-c%20search_path%3DPUBLIC", "-c search_path=PUBLIC"),
+    // Each name, and whether its first schema is one that does not exist
+    // (a quoted or unquoted "$user" whose schema is not there is skipped, as
+    // the server skips it: PostgreSQL's own default spelling).
+    const struct {
+        QString name;
+        bool noSchema;
+    } names[] = {
+        {withPath("-csearch_path%3D%22public%22", "-c search_path=\\\"public\\\""), false},
+        {withPath("-csearch_path%3D%22nosuch%22%2Cpublic", "-c search_path=nosuch,public"), true},
+        {withPath("-csearch_path%3D%24user%2Cpublic", "-c search_path=$user,public"), false},
+        {withPath("-csearch_path%3D%22%24user%22%2Cpublic", "-c search_path=\\\"$user\\\",public"), false},
+        {withPath("-csearch_path%3D%22%24user%22%2Cnosuch%2Cpublic", "-c search_path=\\\"$user\\\",nosuch,public"), true},
+        // Single quotes are part of the name there: the schema «'public'».
+        {withPath("-csearch_path%3D%27public%27", "-csearch_path=\\'public\\'"), true},
+        {withPath("-c%20search_path%3DPUBLIC", "-c search_path=PUBLIC"), false},
     };
     const QString adf = QStringLiteral(TERVIK_DATA_DIR "/templates/Примерная библиотека/Договор займа.adf");
-    for (const QString& name : names) {
+    for (const auto& [name, noSchema] : names) {
         SCOPED_TRACE(name.toStdString());
         const auto run = RunTool({QStringLiteral("register"), QStringLiteral("--db"), name, QStringLiteral("add"), adf});
         EXPECT_EQ(run.code, 1) << run.Err().toStdString();
         EXPECT_TRUE(run.Err().contains(QStringLiteral("never made ready"))) << run.Err().toStdString();
+        EXPECT_EQ(run.Err().contains(QStringLiteral("has no schema")), noSchema) << run.Err().toStdString();
         EXPECT_EQ(ServerMade(server), QString());
         CDaoDatabase db;
         ASSERT_TRUE(db.Open(server, false, true));
         EXPECT_EQ(db.GetTableNames(), QStringList());
     }
+}
+
+// The layer's text type and functions live in "public": a search path
+// without it is refused up front with that reason, for reading as for
+// writing, and nothing is made; the same database named with "public" at the
+// end of its path works.
+TEST(DbTool, ASearchPathWithoutPublicIsRefusedUpFront)
+{
+    QString server;
+    TERVIK_PG_DATABASE(server);
+    ASSERT_EQ(RunTool({QStringLiteral("db"), QStringLiteral("init"), server}).code, 0);
+    const bool uri = server.startsWith(QLatin1String("postgres"));
+    const auto withPath = [&](const char* encoded, const char* keyword) {
+        return uri ? server + (server.contains(u'?') ? u'&' : u'?') + QStringLiteral("options=") + QString::fromUtf8(encoded)
+                   : server + QStringLiteral(" options='") + QString::fromUtf8(keyword) + u'\'';
+    };
+    const QString without = withPath("-csearch_path%3Dregistry", "-c search_path=registry");
+    const QString adf = QStringLiteral(TERVIK_DATA_DIR "/templates/Примерная библиотека/Договор займа.adf");
+    for (const QStringList& command : {QStringList{QStringLiteral("list")}, QStringList{QStringLiteral("add"), adf}}) {
+        SCOPED_TRACE(command.first().toStdString());
+        const auto run = RunTool(QStringList{QStringLiteral("register"), QStringLiteral("--db"), without} + command);
+        EXPECT_EQ(run.code, 1) << run.Err().toStdString();
+        EXPECT_TRUE(run.Err().contains(QStringLiteral("не содержит схему public"))) << run.Err().toStdString();
+        EXPECT_FALSE(run.Err().contains(QStringLiteral("citext\" does not exist"))) << run.Err().toStdString();
+    }
+    const QString with = withPath("-csearch_path%3Dregistry%2Cpublic", "-c search_path=registry,public");
+    const auto run = RunTool({QStringLiteral("register"), QStringLiteral("--db"), with, QStringLiteral("list")});
+    EXPECT_EQ(run.code, 0) << run.Err().toStdString();
 }
 
 // A copy into a server database goes to the schema that the name's search

@@ -245,8 +245,14 @@ TEST(DeclineTool, BadArgumentsAreRefused)
     } bad[] = {
         {{"decline", "кот"}, nullptr},
         {{"decline", "--case", "2"}, nullptr},
-        {{"decline", "--case", "x", "кот"}, "--case needs a number"},
-        {{"decline", "--case", "2", "--kind"}, "--kind needs a number"},
+        {{"decline", "--case", "x", "кот"}, "--case \"x\" is refused: --case takes a number, 0 to 7"},
+        {{"decline", "--case", "99999999999", "кот"}, "--case \"99999999999\" is refused: --case takes a number, 0 to 7"},
+        {{"decline", "--case", "2", "--kind", "abc", "кот"},
+         "--kind \"abc\" is refused: --kind takes a number, 0 (a phrase), 1 (a surname with its initials) or 4"},
+        {{"decline", "--case", "2", "--kind"}, "the option --kind lacks its value"},
+        {{"decline", "--case", "2", "--knd", "1", "Иванов"}, "unknown option \"--knd\""},
+        {{"decline", "--explan", "--case", "2", "Иванов"}, "unknown option \"--explan\""},
+        {{"decline", "--case", "2", "--case", "3", "Иванов"}, "the option --case is given twice"},
         {{"decline", "--case", "8", "брат Сергей"}, "--case 8 is refused: it is 0 to 7"},
         {{"decline", "--case", "-1", "брат Сергей"}, "--case -1 is refused: it is 0 to 7"},
         {{"decline", "--case", "2", "--gender", "4", "брат Сергей"}, "--gender 4 is refused: it is 0 to 3"},
@@ -268,6 +274,12 @@ TEST(DeclineTool, BadArgumentsAreRefused)
         if (c.named) {
             EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.named))) << run.err.toStdString();
         }
+    }
+    // "--" ends the options: what follows is the phrase, whatever it is.
+    {
+        const DeclineRun run = RunDeclineTool({"decline", "--case", "1", "--", "--knd", "Иванов"});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, QStringLiteral("--knd Иванов\n"));
     }
     // The values the help names are taken.
     for (const char* kind : {"0", "1", "4"}) {

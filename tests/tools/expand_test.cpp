@@ -111,8 +111,11 @@ TEST(ExpandTool, UsageAndUnreadableTemplates)
         const char* named;
     } refused[] = {
         {{QStringLiteral("--template")}, "--template lacks its file"},
-        {{QStringLiteral("--template"), QStringLiteral("-x"), QStringLiteral("{x}")}, "--template takes a file, not \"-x\""},
-        {{QStringLiteral("--template"), QString(), QStringLiteral("{x}")}, "--template takes a file, not \"\""},
+        {{QStringLiteral("--template"), QStringLiteral("-x"), QStringLiteral("{x}")}, "--template lacks its file"},
+        {{QStringLiteral("--template"), QString(), QStringLiteral("{x}")}, "--template takes a file, not an empty name"},
+        // An option the command does not know is refused by name, never
+        // taken for the text.
+        {{QStringLiteral("--highlihgt"), QStringLiteral("{x}")}, "unknown option \"--highlihgt\""},
     };
     for (const auto& c : refused) {
         const ExpandRun bad = RunExpand(c.args);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -115,6 +116,36 @@ TEST_F(LibraryTool, BadFilesAndUsage)
             EXPECT_TRUE(run.Err().contains(QStringLiteral("Error on opening/saving of the library"))) << c.name;
         }
     }
+}
+
+// The files the tool reads whole (libraries, lists, descriptions, style
+// tables, templates) go through its one bounded reader: one larger than a
+// command reads as one input is refused by its size before it is read (a
+// sparse file of gigabytes is never loaded), and a device is refused.
+TEST(ToolInputs, FilesLargerThanAnInputAreRefusedUnread)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("libbig"));
+    for (const char* name : {"большая.ltr", "список.lst", "описание.dsc", "шаблон.adf"}) {
+        const QString path = folder + QString::fromUtf8(name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64(257) * 1024 * 1024));
+        file.close();
+        QStringList commands{QStringLiteral("dump")};
+        if (path.endsWith(QStringLiteral(".ltr")))
+            commands << QStringLiteral("library");
+        for (const QString& command : commands) {
+            SCOPED_TRACE((command + QLatin1Char(' ') + path).toStdString());
+            const auto run = RunTool({command, path});
+            EXPECT_EQ(run.code, 1);
+            EXPECT_TRUE(run.out.isEmpty());
+            EXPECT_TRUE(run.Err().contains(QStringLiteral("too large"))) << run.Err().toStdString();
+        }
+        QFile::remove(path);
+    }
+    const auto device = RunTool({QStringLiteral("library"), QStringLiteral("/dev/zero")});
+    EXPECT_EQ(device.code, 1);
+    EXPECT_TRUE(device.Err().contains(QStringLiteral("not a file"))) << device.Err().toStdString();
 }
 
 // A file of another kind is refused by every command that reads a library,

@@ -10,7 +10,7 @@
 // USERDIC cannot be read, 2 for bad usage.
 #include <QByteArray>
 #include <QStringDecoder>
-#include <QTextStream>
+#include <QFile>
 
 #include "programb/htmlwords.h"
 #include "programb/spellengine.h"
@@ -56,23 +56,24 @@ QString UserDictionaryProblem(const QByteArray& bytes)
 
 int Spell(const QStringList& args)
 {
-    QString lang = QStringLiteral("ru");
-    QString dicPath;
-    bool langGiven = false, dictGiven = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (arg == QLatin1String("--lang") && !langGiven && i + 1 < args.size()) {
-            lang = args.at(++i);
-            langGiven = true;
-            if (lang != QLatin1String("ru") && lang != QLatin1String("en"))
-                return Usage();
-        } else if (arg == QLatin1String("--dict") && !dictGiven && i + 1 < args.size() && !args.at(i + 1).isEmpty()
-                   && !IsToolOption(args.at(i + 1))) {
-            dicPath = args.at(++i);
-            dictGiven = true;
-        } else {
-            return Usage();
-        }
+    ToolArgs read;
+    if (!ReadToolArgs(args, {{"--lang", ToolValue::Text}, {"--dict", ToolValue::File}}, &read))
+        return Usage();
+    if (!read.files.isEmpty()) {
+        ToolErr(QStringLiteral("tervik-tool spell: the words come on standard input, not as \"%1\"\n")
+                    .arg(read.files.first()));
+        return Usage();
+    }
+    const QString lang = read.Has("--lang") ? read.Value("--lang") : QStringLiteral("ru");
+    if (lang != QLatin1String("ru") && lang != QLatin1String("en")) {
+        ToolErr(QStringLiteral("tervik-tool spell: --lang \"%1\" is refused: --lang takes ru or en\n").arg(lang));
+        return Usage();
+    }
+    const bool dictGiven = read.Has("--dict");
+    const QString dicPath = read.Value("--dict");
+    if (dictGiven && dicPath.isEmpty()) {
+        ToolErr(QStringLiteral("tervik-tool spell: --dict takes a file, not an empty name\n"));
+        return Usage();
     }
 
     const QString code = lang == QLatin1String("en") ? QStringLiteral("en_US") : QStringLiteral("ru_RU");
@@ -100,11 +101,20 @@ int Spell(const QStringList& args)
         }
     }
 
-    QTextStream in(stdin);
-    in.setEncoding(QStringConverter::Utf8);
-    QString line;
+    // Standard input is read through the tools' one bounded reader: what is
+    // larger than a command reads as one input is refused before it fills
+    // the memory.
+    QFile input;
+    QByteArray bytes;
+    QString why;
+    if (!input.open(stdin, QIODevice::ReadOnly)
+        || !ReadToolStream(input, QStringLiteral("standard input"), &bytes, &why, kMostToolInput)) {
+        ToolErr(QStringLiteral("tervik-tool spell: %1\n").arg(why.isEmpty() ? input.errorString() : why));
+        return 1;
+    }
     QString out;
-    while (in.readLineInto(&line)) {
+    const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
         const QString word = line.trimmed();
         if (!HasLetter(word))
             continue;
