@@ -458,6 +458,15 @@ QString CParserNumbers::AmountInKopecks(const QString& text)
     return reading.PlainText(decimal == QLatin1Char('.') ? decimal : QLatin1Char(','));
 }
 
+NumberReading CParserNumbers::ReadAmountAnswer(const QString& text)
+{
+    const NumberReading reading = ReadWholeNumber(text);
+    if (!reading.Ok())
+        return reading;
+    const NumberReading amount = ReadWholeNumber(AmountInKopecks(NumberAnswerText(text)), NumberUse::Amount);
+    return amount.refusal == NumberRefusal::TooLarge ? amount : reading;
+}
+
 QString CParserNumbers::NumberExample()
 {
     const QChar decimal(g_userSettings.decimalSeparator);

@@ -182,6 +182,11 @@ public:
     // ‹1,00›, ‹100,005› ‹100,01›, ‹-1,235› ‹-1,24›); any other text (one with
     // kopecks or fewer, one that is no number) comes back as it is.
     static QString AmountInKopecks(const QString& text);
+    // A number answer of a sum of money read whole (ReadWholeNumber), then
+    // held to what a sum in kopecks may be: one that rounds past
+    // 999 999 999 999,99 («999 999 999 999,995») is refused as too large for
+    // an amount, as the register's card refuses it.
+    static NumberReading ReadAmountAnswer(const QString& text);
 
     // ---- words in the field's language ------------------------------------
 

@@ -5,7 +5,9 @@
 #include <QMultiHash>
 #include <QStringList>
 
+#include "fields/conditionlanguage.h"
 #include "fields/fieldtext.h"
+#include "model/numbertext.h"
 #include "model/shell.h"
 #include "document/tervikdoc.h"
 
@@ -88,6 +90,66 @@ void CollectFieldTexts(const CShell& shell, QStringList& texts)
     }
 }
 
+// The assignments ({x = y}) of a calculation text as CParser::Calculate
+// makes them: each part between the separators (FindPartSeparator) whose
+// last "=" outside double quotes divides the name from its expression.
+void CollectAssignments(const QString& text, QList<QPair<QString, QString>>& assignments)
+{
+    qsizetype start = 0;
+    for (;;) {
+        const QStringView rest = QStringView(text).mid(start);
+        const int separator = FindPartSeparator(rest);
+        const QString part = (separator < 0 ? rest : rest.left(separator)).toString();
+        qsizetype equals = -1;
+        bool inQuotes = false;
+        for (qsizetype i = 0; i < part.size(); ++i) {
+            if (part.at(i) == QLatin1Char('"'))
+                inQuotes = !inQuotes;
+            else if (!inQuotes && part.at(i) == QLatin1Char('='))
+                equals = i;
+        }
+        if (equals > 0)
+            assignments.append({part.left(equals), part.mid(equals + 1).trimmed()});
+        if (separator < 0)
+            return;
+        start += separator + 1;
+    }
+}
+
+// The texts a condition field ({ЕСЛИ: … ТО x=y ИНАЧЕ x=z}) may choose, each
+// of which is calculated: what follows ТО, ИНАЧЕ, THEN or ELSE up to the
+// next of these words or the next ЕСЛИ, IF.
+QStringList ChosenTexts(const QString& field)
+{
+    static const QStringList opening = {QStringLiteral("ТО"), QStringLiteral("ИНАЧЕ"), QStringLiteral("THEN"),
+                                        QStringLiteral("ELSE")};
+    static const QStringList closing = {QStringLiteral("ТО"),   QStringLiteral("ИНАЧЕ"), QStringLiteral("THEN"),
+                                        QStringLiteral("ELSE"), QStringLiteral("ЕСЛИ"),  QStringLiteral("IF")};
+    const auto first = [](const QString& text, const QStringList& words, int* length) {
+        int found = -1;
+        for (const QString& word : words) {
+            const int at = conditionlanguage::FindConditionWord(text, word);
+            if (at >= 0 && (found < 0 || at < found)) {
+                found = at;
+                if (length)
+                    *length = int(word.size());
+            }
+        }
+        return found;
+    };
+    QStringList texts;
+    QString rest = field;
+    for (;;) {
+        int length = 0;
+        const int at = first(rest, opening, &length);
+        if (at < 0)
+            return texts;
+        rest = rest.mid(at + length);
+        const int end = first(rest, closing, nullptr);
+        texts.append(end < 0 ? rest : rest.left(end));
+    }
+}
+
 } // namespace
 
 QString CParser::GetFieldValue(CMyCommand& command)
@@ -158,17 +220,26 @@ bool CParser::IsMoneyVariable(const QString& key)
                     continue;
                 const QString field = text.mid(open + 1, i - open - 1);
                 open = -1;
-                const qsizetype equals = field.indexOf(QLatin1Char('='));
-                if (equals > 0 && !field.left(equals).contains(QLatin1Char('"'))) {
-                    const QString target = MoneyKey(field.left(equals));
-                    const QString source = field.mid(equals + 1).trimmed();
-                    if (IsPlainName(source))
-                        assignedFrom.insert(target, MoneyKey(source));
-                    if (target == QStringLiteral("ЦЕНА") && IsPlainName(source))
-                        roots.append(MoneyKey(source));
-                    continue;
-                }
+                // Assignments, also several in one field and those of the
+                // texts a condition chooses.
                 const CMyCommand& command = CachedCommand(field);
+                QList<QPair<QString, QString>> assignments;
+                if (command.kind == kCmdCondition) {
+                    for (const QString& chosen : ChosenTexts(field))
+                        CollectAssignments(chosen, assignments);
+                } else if (field.contains(QLatin1Char('='))) {
+                    CollectAssignments(field, assignments);
+                }
+                for (const auto& [left, source] : assignments) {
+                    if (left.contains(QLatin1Char('"')) || !IsPlainName(source))
+                        continue;
+                    const QString target = MoneyKey(left);
+                    assignedFrom.insert(target, MoneyKey(source));
+                    if (target == QStringLiteral("ЦЕНА"))
+                        roots.append(MoneyKey(source));
+                }
+                if (!assignments.isEmpty() || command.kind == kCmdCondition)
+                    continue;
                 if ((command.format == 12 || command.format == 13 || command.format == 14) && !command.name.isEmpty())
                     roots.append(command.name);
             }

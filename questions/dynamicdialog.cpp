@@ -500,8 +500,11 @@ bool DynamicDialog::AnswersAreReadable()
         // A number is read whole, as the register, the calculator and the
         // tool read it: never a part of it, never a text that only starts
         // with digits.
-        const NumberReading number =
-            type == VarTypeNumber ? CParserNumbers::ReadWholeNumber(text) : NumberReading();
+        // A sum of money is held to what it is in kopecks.
+        const bool money = type == VarTypeNumber && IsMoneyField(i);
+        const NumberReading number = type != VarTypeNumber ? NumberReading()
+                                     : money           ? CParserNumbers::ReadAmountAnswer(text)
+                                                       : CParserNumbers::ReadWholeNumber(text);
         const bool readable = type == VarTypeNumber ? number.Ok() : IsReadableDate(text);
         if (readable) {
             // The answer kept is the number the reader read, in a text the
@@ -510,7 +513,7 @@ bool DynamicDialog::AnswersAreReadable()
             // is kept as «1,00».
             if (type == VarTypeNumber) {
                 QString kept = CParserNumbers::NumberAnswerText(text);
-                if (IsMoneyField(i))
+                if (money)
                     kept = CParserNumbers::AmountInKopecks(kept);
                 if (kept != text) {
                     window->SetControlText(edit, kept);

@@ -46,7 +46,8 @@ bool ParseAddAnswers(const QByteArray& json, QList<std::pair<QString, AddAnswer>
     return true;
 }
 
-bool SetAddAnswer(CShell& dialogs, const QString& name, const AddAnswer& answer, QString* why)
+bool SetAddAnswer(CShell& dialogs, const QString& name, const AddAnswer& answer, QString* why,
+                  const StatesAsMoney& statesAsMoney)
 {
     const QString key = fieldtext::NameKey(name);
     // An empty name would match the unnamed rows (separators): no question.
@@ -72,7 +73,9 @@ bool SetAddAnswer(CShell& dialogs, const QString& name, const AddAnswer& answer,
             // A number question takes what its page takes: a number read
             // whole, never a part of one or a text that only starts with digits.
             if (variable->header.kind == VarTypeNumber && !answer.text.trimmed().isEmpty()) {
-                const NumberReading number = CParserNumbers::ReadWholeNumber(answer.text);
+                const NumberReading number = statesAsMoney && statesAsMoney(variable->header.text1)
+                                                 ? CParserNumbers::ReadAmountAnswer(answer.text)
+                                                 : CParserNumbers::ReadWholeNumber(answer.text);
                 if (!number.Ok()) {
                     if (why)
                         *why = QStringLiteral("the question \"%1\" takes a number, and \"%2\" is none: %3")
@@ -121,10 +124,10 @@ int PageOfQuestion(const CShell& dialogs, const QString& name)
 } // namespace
 
 bool ApplyAddAnswers(CShell& dialogs, const QList<std::pair<QString, AddAnswer>>& answers, QString* refused,
-                     QString* why)
+                     QString* why, const StatesAsMoney& statesAsMoney)
 {
     for (const auto& [name, answer] : answers) {
-        if (!SetAddAnswer(dialogs, name, answer, why)) {
+        if (!SetAddAnswer(dialogs, name, answer, why, statesAsMoney)) {
             *refused = name;
             return false;
         }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -33,8 +34,12 @@ bool ParseAddAnswers(const QByteArray& json, QList<std::pair<QString, AddAnswer>
 // False, with the reason in *why, when the name names no question or a
 // question it names cannot take the answer (the questions it named before
 // that one may have taken it). The hide conditions are not evaluated:
-// ApplyAddAnswers does that.
-bool SetAddAnswer(CShell& dialogs, const QString& name, const AddAnswer& answer, QString* why = nullptr);
+// ApplyAddAnswers does that. A number question the document states as money
+// (statesAsMoney of its name: CParser::StatesAsMoney) is held to what its sum
+// is in kopecks, as its page holds it: «999 999 999 999,995» is refused.
+using StatesAsMoney = std::function<bool(const QString& name)>;
+bool SetAddAnswer(CShell& dialogs, const QString& name, const AddAnswer& answer, QString* why = nullptr,
+                  const StatesAsMoney& statesAsMoney = {});
 
 // The answers applied as the question dialog applies them: each one set
 // (SetAddAnswer), then the hide conditions evaluated as the dialog evaluates
@@ -45,4 +50,4 @@ bool SetAddAnswer(CShell& dialogs, const QString& name, const AddAnswer& answer,
 // question it names stays hidden, or it checks an option that stays hidden:
 // its value would compose as empty.
 bool ApplyAddAnswers(CShell& dialogs, const QList<std::pair<QString, AddAnswer>>& answers, QString* refused,
-                     QString* why);
+                     QString* why, const StatesAsMoney& statesAsMoney = {});

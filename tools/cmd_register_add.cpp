@@ -38,6 +38,7 @@
 #include "register/registerservices.h"
 #include "register/registertable.h"
 #include "composer/composer.h"
+#include "fields/parser.h"
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
 #include "tools/addanswers.h"
@@ -177,7 +178,10 @@ int Add(const QStringList& args)
     }
     document.SetPathName(templatePath, false);
     QString refused, why;
-    if (!ApplyAddAnswers(document.body.dialogTree, answers, &refused, &why)) {
+    // A sum of money is held to what it is in kopecks, as its page holds it.
+    CParser parser(&document);
+    const auto statesAsMoney = [&parser](const QString& name) { return parser.StatesAsMoney(name); };
+    if (!ApplyAddAnswers(document.body.dialogTree, answers, &refused, &why, statesAsMoney)) {
         ToolErr(QStringLiteral("tervik-tool: the answer \"%1\" is refused: %2\n").arg(refused, why));
         return 1;
     }

@@ -364,4 +364,42 @@ TEST_F(MoneyTest, OnlyWhatTheDocumentStatesAsMoneyIsRounded)
                                             "2,35|3,335|5,555|5,56&nbsp;руб."));
 }
 
+// The register's price and the variables stated as money are found wherever
+// the document assigns them: in the texts a condition chooses (ТО, ИНАЧЕ,
+// THEN, ELSE), among several assignments of one field; a condition compares a
+// sum in kopecks, as the document states it. A comparison in a condition
+// assigns nothing, and a number only compared or written in words keeps its
+// fraction.
+TEST_F(MoneyTest, MoneyIsFoundInEveryAssignment)
+{
+    const struct {
+        const char* typed;
+        const char* text;
+        const char* composed;
+    } cases[] = {
+        {"100,005", "{ЕСЛИ: вид ТО цена=сумма}{цена}|{сумма}", "100,01|100,01"},
+        {"100,005", "{ЕСЛИ: вид = \"кредит\" ТО \"x\" ИНАЧЕ цена=сумма}{цена}|{сумма}", "100,01|100,01"},
+        {"100,005", "{IF: вид THEN цена=сумма}{цена}|{сумма}", "100,01|100,01"},
+        {"100,005", "{ЕСЛИ: вид ТО итог=сумма ИНАЧЕ итог=0}{ВАЛЮТА:итог}|{сумма}", "100,01&nbsp;руб.|100,01"},
+        {"100,005", "{срок=12, цена=сумма}{цена}|{сумма}", "100,01|100,01"},
+        {"-0,005", "{ВАЛЮТА:сумма}|{сумма}", "-0,01&nbsp;руб.|-0,01"},
+        {"-0,004", "{ВАЛЮТА:сумма}|{сумма}", "0,00&nbsp;руб.|0,00"},
+        {"1000,004", "{ЕСЛИ: сумма > 1000 ТО \"больше\" ИНАЧЕ \"не больше\"}|{ВАЛЮТА:сумма}",
+         "не больше|1&nbsp;000,00&nbsp;руб."},
+        // The other side: no money.
+        {"1000,004", "{ЕСЛИ: сумма > 1000 ТО \"больше\" ИНАЧЕ \"не больше\"}|{сумма}", "больше|1000,004"},
+        {"100,005", "{ЕСЛИ: цена = сумма ТО \"да\" ИНАЧЕ \"нет\"}|{сумма}", "нет|100,005"},
+        {"100,005", "{ПРОПИСЬЮ:сумма}|{сумма}", "сто целых пять тысячных|100,005"},
+        {"100,005", "{ЕСЛИ: вид ТО итог=сумма*2}{ВАЛЮТА:итог}|{сумма}", "200,01&nbsp;руб.|100,005"},
+    };
+    for (const auto& c : cases) {
+        doc.body.dialogTree.sections.RemoveAll();
+        doc.body.bodyTree.sections.RemoveAll();
+        doc.body.calcVariables.items.RemoveAll();
+        AddNumber(QStringLiteral("сумма"), QString::fromUtf8(c.typed));
+        AddVariable(QStringLiteral("вид"), QStringLiteral("заем"));
+        EXPECT_EQ(Compose(QString::fromUtf8(c.text)), QString::fromUtf8(c.composed)) << c.text;
+    }
+}
+
 } // namespace

@@ -425,3 +425,60 @@ TEST_F(WizardLoopTest, ASumOfMoneyEntersInKopecks)
         EXPECT_EQ(doc.body.dialogTree.sections[2].paragraphs[1].header.text2, QString::fromUtf8(c.rate));
     }
 }
+
+// A sum of money is held to what it is in kopecks: one that rounds past
+// 999 999 999 999,99 is refused on the page with the reason, by OK and by
+// Next alike, and the answer stays as it was; the same digits in a number the
+// document does not state as money, and the largest sum, are taken.
+TEST_F(WizardLoopTest, ASumThatRoundsPastTheLargestIsRefused)
+{
+    doc.body.dialogTree.sections[1].paragraphs[0].header.kind = VarTypeNumber;
+    doc.body.dialogTree.sections[1].paragraphs[0].header.text1 = QStringLiteral("ставка");
+    doc.body.dialogTree.sections[2].paragraphs[0].header.kind = VarTypeNumber;
+    doc.body.bodyTree.sections.Add()->paragraphs.Add()->header.text2 = QStringLiteral("{ВАЛЮТА:цена}, {ставка} %");
+    const struct {
+        int page;
+        const char* typed;
+        const char* kept; // nullptr: refused
+    } cases[] = {
+        {2, "999 999 999 999,995", nullptr},
+        {2, "-999999999999,999", nullptr},
+        {2, "999 999 999 999,994", "999999999999,99"},
+        {2, "-999999999999,99", "-999999999999,99"},
+        {1, "999 999 999 999,995", "999 999 999 999,995"},
+    };
+    for (const int button : {dlgid::kOk, dlgid::kBack}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + (button == dlgid::kOk ? " OK" : " Back"));
+            CPar& answer = doc.body.dialogTree.sections[c.page].paragraphs[0];
+            answer.header.text2 = QStringLiteral("100");
+            messages.Clear();
+            bool refused = false;
+            CScriptedDialogRunner steps;
+            steps.Then([&](CHeadlessDialogWindow& w, DynamicDialog&) {
+                w.Type(dlgid::Value(0), QString::fromUtf8(c.typed));
+                w.Click(button);
+                refused = !w.ended;
+                if (refused) {
+                    EXPECT_EQ(w.GetControlText(dlgid::Value(0)), QString::fromUtf8(c.typed));
+                    w.Click(dlgid::kCancel);
+                }
+            });
+            if (button == dlgid::kBack)
+                steps.Then([](CHeadlessDialogWindow& w, DynamicDialog&) { w.Click(dlgid::kOk); });
+            RunQuestionWizard(doc, c.page, &host);
+            const CPar& after = doc.body.dialogTree.sections[c.page].paragraphs[0];
+            if (!c.kept) {
+                EXPECT_TRUE(refused);
+                ASSERT_EQ(messages.Texts().size(), 1);
+                EXPECT_TRUE(messages.Texts().front().contains(QStringLiteral("999 999 999 999,99")))
+                    << messages.Texts().front().toStdString();
+                EXPECT_EQ(after.header.text2, QStringLiteral("100"));
+            } else {
+                EXPECT_FALSE(refused);
+                EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+                EXPECT_EQ(after.header.text2, QString::fromUtf8(c.kept));
+            }
+        }
+    }
+}
