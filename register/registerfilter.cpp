@@ -381,8 +381,6 @@ qint64 StoredPriceUpperBoundKopecks(double stored)
     return stored == double(CFilterDogovorovModel::kRangeMax) ? kPriceLimitKopecks : StoredPriceKopecks(stored);
 }
 
-int FilterBoundLength(int criterion) { return criterion == kFilterPrice ? kFilterPriceBoundLength : 9; }
-
 QString FilterRangeMaxText(int criterion)
 {
     return criterion == kFilterPrice ? FilterPriceBoundText(kPriceLimitKopecks)
@@ -440,25 +438,13 @@ void CFilterDogovorovModel::LoadOpeningState()
 
 bool CFilterDogovorovModel::Store(const QString& endDateFromText, const QString& endDateToText)
 {
-    // A bound holds 9 characters (the price's 15, for its kopecks): the
-    // fields take every key typed, and a longer bound is refused here with
-    // the field named, never cut.
-    for (int c = 0; c < kFilterCriterionCount; ++c) {
-        const int length = FilterBoundLength(c);
-        if (!IsFilterRange(c) || !checked[c])
-            continue;
-        for (const bool upper : {false, true}) {
-            if ((upper ? toText[c] : fromText[c]).size() <= length)
-                continue;
-            ShowMessage(QStringLiteral("«%1»: введите не более %2 символов.").arg(BoundFieldName(c, upper)).arg(length),
-                        MsgButtons::Ok, MsgIcon::Warning);
-            return false;
-        }
-    }
     // A bound of a range is a sum read whole by the one number reader (the
     // debts in whole roubles): a text that is none is refused with the
     // reason, never read as the number it starts with. An empty bound is the
-    // open end.
+    // open end. A sum is held up to the register's largest (999 999 999
+    // roubles of a debt, 999 999 999 999,99 of a price), told by its value,
+    // whatever blanks group its digits («10 000 000» is a debt of eight
+    // digits); a larger one is refused with the field named, never cut.
     for (int c = 0; c < kFilterCriterionCount; ++c) {
         if (!IsFilterRange(c) || !checked[c])
             continue;
@@ -470,6 +456,15 @@ bool CFilterDogovorovModel::Store(const QString& endDateFromText, const QString&
             QString why = reading.Reason();
             if (reading.Ok() && c != kFilterPrice && reading.fraction.count(QLatin1Char('0')) != reading.fraction.size())
                 why = QStringLiteral("долг хранится в целых рублях, без копеек");
+            const qint64 mostKopecks = c == kFilterPrice ? kPriceLimitKopecks : qint64(kRangeMax) * 100;
+            if ((reading.Ok() && why.isEmpty() && qAbs(reading.Hundredths()) > mostKopecks)
+                || reading.refusal == NumberRefusal::TooLarge) {
+                ShowMessage(QStringLiteral("«%1»: «%2» больше, чем может храниться. Введите сумму не больше %3.")
+                                .arg(BoundFieldName(c, upper), bound->trimmed(),
+                                     c == kFilterPrice ? PriceText(mostKopecks) : QStringLiteral("999 999 999")),
+                            MsgButtons::Ok, MsgIcon::Warning);
+                return false;
+            }
             if (!why.isEmpty()) {
                 ShowMessage(QStringLiteral("«%1»: «%2» не сумма: %3.\n\nВведите сумму, например %4.")
                                 .arg(BoundFieldName(c, upper), *bound, why, CParserNumbers::NumberExample()),

@@ -97,10 +97,6 @@ int FilterLeadingInteger(const QString& text);
 // The calculator's result for a bound field: its integer above 999999999
 // gives "999999999", below 0 gives "0"; otherwise the text as it is.
 QString ClampFilterAmount(const QString& text);
-// The price range's bounds are sums with kopecks: the fields take 15
-// characters ("999999999999,99"), debt and credit 9.
-constexpr int kFilterPriceBoundLength = 15;
-int FilterBoundLength(int criterion);
 // A price bound as its field shows it: the sum with its kopecks, not grouped
 // ("1234567,89").
 QString FilterPriceBoundText(qint64 kopecks);

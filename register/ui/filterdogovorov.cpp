@@ -65,9 +65,10 @@ const FilterRowSpec kFilterRows[] = {
 
 QString FilterId(int id) { return QStringLiteral("id%1").arg(id); }
 
-// A bound text shown whole. A field takes every key typed; a bound longer
-// than it may hold (9 characters, the price's 15) is refused on OK with the
-// field named, never cut as it is typed.
+// A bound text shown whole. A field takes every key typed; a bound larger
+// than the register holds (a debt of 999 999 999 roubles, a price of
+// 999 999 999 999,99) is refused on OK with the field named, never cut as it
+// is typed.
 void SetFilterBoundText(QLineEdit* edit, const QString& text) { edit->setText(text); }
 
 const FilterRowSpec* FilterRowOf(int criterion)

@@ -330,3 +330,63 @@ TEST_F(WholeNumberTest, DigitsOfEveryScriptAreReadByOneRule)
         EXPECT_EQ(reading.refusal == NumberRefusal::NoDigits, !c.hasDigit);
     }
 }
+
+// A whole number typed into a dialog's field is read whole within its bounds
+// or refused with the field named: no text is read as the number it starts
+// with, no fraction is cut, and no length of digits overflows before the
+// bounds are checked.
+TEST_F(WholeNumberTest, AFieldsWholeNumberIsReadWholeWithinItsBounds)
+{
+    const struct {
+        const char16_t* text;
+        std::optional<qint64> value;
+    } cases[] = {
+        {u"3", 3},
+        {u" 12 ", 12},
+        {u"\uFF13", 3},              // full-width
+        {u"\u0663", 3},              // Arabic-Indic
+        {u"-0", 0},
+        {u"0", 0},
+        {u"100", 100},               // the upper bound
+        {u"101", std::nullopt},      // past it
+        {u"-1", std::nullopt},       // below the lower bound
+        {u"\uFF0D5", std::nullopt},  // a full-width hyphen: no number
+        {u"\u22125", std::nullopt},  // a minus sign
+        {u"3x", std::nullopt},
+        {u"1e1", std::nullopt},
+        {u"3,0", std::nullopt},      // a fraction, even of zeros
+        {u"12.7", std::nullopt},
+        {u"3\u066B5", std::nullopt}, // an Arabic decimal separator
+        {u"999999999999", std::nullopt},
+        {u"99999999999999999999999999999999", std::nullopt},
+        {u"-99999999999999999999999999999999", std::nullopt},
+        {u"", std::nullopt},
+        {u"   ", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        QString refusal;
+        const std::optional<qint64> value =
+            CParserNumbers::ReadFieldInteger(QStringLiteral("Количество строк"), text, 0, 100, &refusal);
+        EXPECT_EQ(value, c.value);
+        if (c.value) {
+            EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+        } else {
+            EXPECT_TRUE(refusal.startsWith(QStringLiteral("«Количество строк»"))) << refusal.toStdString();
+            EXPECT_TRUE(refusal.contains(QStringLiteral("от 0 до 100")) || !text.trimmed().isEmpty())
+                << refusal.toStdString();
+        }
+    }
+    // Negative bounds: a full-width hyphen is no minus sign, so «－5» is
+    // refused with the reason, never read as 5.
+    QString refusal;
+    EXPECT_EQ(CParserNumbers::ReadFieldInteger(QStringLiteral("Отступ"), QStringLiteral("\uFF0D5"), -10, 10, &refusal),
+              std::nullopt);
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("«Отступ»: «\uFF0D5» не подходит: "))) << refusal.toStdString();
+    EXPECT_EQ(CParserNumbers::ReadFieldInteger(QStringLiteral("Отступ"), QStringLiteral("-5"), -10, 10, nullptr),
+              std::optional<qint64>(-5));
+    EXPECT_EQ(CParserNumbers::ReadFieldInteger(QStringLiteral("Отступ"), QStringLiteral("-999999999999"),
+                                               -999999999999LL, 0, nullptr),
+              std::optional<qint64>(-999999999999LL));
+}

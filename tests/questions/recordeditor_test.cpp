@@ -629,3 +629,50 @@ TEST_F(RecordEditorTest, EveryRecordOfTheSampleDatabaseIsSavedBackUnchanged)
         EXPECT_EQ(rs.GetFieldValue(1).toString(), QStringLiteral("40 05 654321"));
     }
 }
+
+// Values an older build or another program left in a column of another type
+// (a text in a number or date column, a fraction in a whole-number column, a
+// double no number row reads, the date number 0): the record is taken back
+// unchanged with OK, and a change of another row stores that row only.
+TEST_F(RecordEditorTest, OddStoredValuesAreSavedBackUnchanged)
+{
+    const struct {
+        int id;
+        const char* values;
+    } cases[] = {
+        {11, "'текст', 'абв', '12abc', 'x', NULL, NULL"},
+        {12, "'дробь', '31.02.2024', 1e20, 3.5, 'Москва', '00123'"},
+        {13, "'ноль', 0, -0.0, 2147483648, '', ''"},
+        {14, "'минус', -1.5, 0.30000000000000004, 99999999999999, NULL, '４０ ０５'"},
+        {15, "'строка даты', '05.03.2024', '1 234,5', '٣', NULL, NULL"},
+        // Number texts as typed: SQLite keeps them as texts in a number
+        // column.
+        {16, "'как набрано', ' 05.03.2024', '5,', '５', NULL, ' 7'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO \"%1\" VALUES (%2, %3)")
+                                   .arg(kTable)
+                                   .arg(c.id)
+                                   .arg(QString::fromUtf8(c.values))))
+            << qPrintable(db.LastError());
+        const QString columns = QStringLiteral("quote(\"дата договора\"), quote(\"сумма\"), quote(\"количество\"), "
+                                               "quote(\"счёт\")");
+        const QString before = SqliteRow(columns, c.id);
+        messages.Clear();
+        EXPECT_EQ(Run(c.id, [](CHeadlessDialogWindow& w, DynamicDialog&) { w.Click(dlgid::kOk); }), 1);
+        EXPECT_TRUE(messages.Texts().isEmpty()) << qPrintable(messages.Texts().join('\n'));
+        EXPECT_EQ(SqliteRow(columns, c.id), before);
+        // The address row (the fifth) changed: it alone is written.
+        messages.Clear();
+        EXPECT_EQ(Run(c.id,
+                      [](CHeadlessDialogWindow& w, DynamicDialog&) {
+                          w.Type(dlgid::Value(4), QStringLiteral("Самара, ул. Мира, д. 5"));
+                          w.Click(dlgid::kOk);
+                      }),
+                  1);
+        EXPECT_TRUE(messages.Texts().isEmpty()) << qPrintable(messages.Texts().join('\n'));
+        EXPECT_EQ(SqliteRow(columns, c.id), before);
+        EXPECT_EQ(SqliteRow(QStringLiteral("\"адрес\""), c.id), QStringLiteral("Самара, ул. Мира, д. 5"));
+    }
+}

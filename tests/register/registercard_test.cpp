@@ -1084,6 +1084,13 @@ TEST(RegisterNumberRule, TextKeyAndRefusedCharacters)
         {"１５", "15", true},       {"5​", "5", true},    {"Ａ5", "А5", true},       {"5 6", "5 6", true},
         // Decimal digits of another script are digits of their own.
         {"١٢", "12", false},        {"१२", "12", false},       {"١٢", "١٢", true},
+        // Ordinary numbers with Cyrillic letters, typed with Latin look-alikes.
+        {"12/2024-ОК", "12/2024-OK", true}, {"12/2024-ОК", "12/2024-ок", true}, {"12/2024-ОК", "12/2024-ОТ", false},
+        {"ДУ-5", "ДY-5", true},      {"у-5", "Y-5", true},      {"ТО-1", "TO-1", true},
+        // Letters that differ stay apart: «Ё» is no «Е», a Greek letter no
+        // Cyrillic one, «ß» no «ss» (case is folded letter by letter).
+        {"Ё-1", "Е-1", false},       {"ё-1", "Ё-1", true},      {"ß-1", "ss-1", false},    {"ß-1", "ẞ-1", true},
+        {"Α5", "А5", false},         {"N5", "И5", false},       {"5-Р", "5-P", true},      {"5-р", "5-Р", true},
     };
     for (const auto& p : pairs)
         EXPECT_EQ(same(p.a, p.b), p.one) << p.a << " / " << p.b;

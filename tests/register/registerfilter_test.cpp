@@ -561,18 +561,39 @@ TEST_F(FilterModelTest, RefusedInputStoresNothing)
         std::function<void(CFilterDogovorovModel&)> set;
         QString from, to, message;
     } cases[] = {
-        {"a bound of ten characters",
+        // A bound is told by its value, not its length: larger than the
+        // register holds is refused with the field named.
+        {"a debt bound past 999 999 999",
+         [](CFilterDogovorovModel& m) {
+             m.checked[kFilterDebt] = true;
+             m.toText[kFilterDebt] = U("1 000 000 000");
+         },
+         QString(), QString(),
+         U("«Долг контрагента до»: «1 000 000 000» больше, чем может храниться. Введите сумму не больше 999 999 999.")},
+        {"a price bound past 999 999 999 999,99",
+         [](CFilterDogovorovModel& m) {
+             m.checked[kFilterPrice] = true;
+             m.fromText[kFilterPrice] = U("1000000000000");
+         },
+         QString(), QString(),
+         U("«Цена договора от»: «1000000000000» больше, чем может храниться. Введите сумму не больше "
+           "999 999 999 999,99.")},
+        {"a price bound of too many digits to read",
+         [](CFilterDogovorovModel& m) {
+             m.checked[kFilterPrice] = true;
+             m.toText[kFilterPrice] = U("99999999999999999999");
+         },
+         QString(), QString(),
+         U("«Цена договора до»: «99999999999999999999» больше, чем может храниться. Введите сумму не больше "
+           "999 999 999 999,99.")},
+        {"a debt bound with kopecks, ten characters",
          [](CFilterDogovorovModel& m) {
              m.checked[kFilterDebt] = true;
              m.toText[kFilterDebt] = U("1234567,89");
          },
-         QString(), QString(), U("«Долг контрагента до»: введите не более 9 символов.")},
-        {"a price bound of sixteen characters",
-         [](CFilterDogovorovModel& m) {
-             m.checked[kFilterPrice] = true;
-             m.fromText[kFilterPrice] = U("1234567890123,45");
-         },
-         QString(), QString(), U("«Цена договора от»: введите не более 15 символов.")},
+         QString(), QString(),
+         U("«Долг контрагента до»: «1234567,89» не сумма: долг хранится в целых рублях, без копеек.\n\n"
+           "Введите сумму, например 1 234,56.")},
         {"an end date that names no day",
          [](CFilterDogovorovModel& m) { m.checked[kFilterEndDate] = true; }, U("31.02.2024"), U("01.03.2024"),
          U("Введите дату и/или время.")},
@@ -649,6 +670,37 @@ TEST_F(FilterModelTest, RefusedInputStoresNothing)
     model.toText[kFilterDebt] = U("1234567,89");
     EXPECT_TRUE(model.Store(U("когда-нибудь"), QString()));
     EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+// A bound is held by its value: digits grouped by blanks or points, blanks
+// at its ends and a fraction of zeros take no room of the register's
+// largest sum, which is itself a bound.
+TEST_F(FilterModelTest, ABoundIsHeldByItsValueWhateverItsLength)
+{
+    const struct {
+        int criterion;
+        const char* from;
+        const char* to;
+        double real1, real2;
+    } cases[] = {
+        {kFilterDebt, "10 000 000", "999 999 999", 10000000.0, 999999999.0},
+        {kFilterCredit, " 1.000.000 ", "999999999,00", 1000000.0, 999999999.0},
+        {kFilterDebt, "-999 999 999", "0", -999999999.0, 0.0},
+        {kFilterPrice, "1 000 000 000,5", "999 999 999 999,99", 1000000000.5, 999999999999.99},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " / " + c.to);
+        messages.Clear();
+        CFilterDogovorovModel model(*doc);
+        model.checked[kFilterName] = false;
+        model.checked[c.criterion] = true;
+        model.fromText[c.criterion] = U(c.from);
+        model.toText[c.criterion] = U(c.to);
+        ASSERT_TRUE(model.Store(QString(), QString())) << messages.Texts().join(u'|').toStdString();
+        EXPECT_TRUE(messages.Texts().isEmpty());
+        EXPECT_EQ(Variable(*doc, FilterValueVariable(c.criterion)).real1, c.real1);
+        EXPECT_EQ(Variable(*doc, FilterValueVariable(c.criterion)).real2, c.real2);
+    }
 }
 
 TEST_F(FilterModelTest, NotesBoxAndItsFlagAgreeAfterStoring)

@@ -318,8 +318,9 @@ TEST_F(FilterDialogTest, BoundsAreTypedWholeAndReadWholeOnOk)
         {1172, "1e1", "«Долг контрагента до»: «1e1» не сумма: в нём есть буквы"},
         {1172, "210abc", "«Долг контрагента до»: «210abc» не сумма: в нём есть буквы"},
         {1171, "-", "«Долг контрагента от»: «-» не сумма: в нём нет цифр"},
-        {1172, "1 000 000 000", "«Долг контрагента до»: введите не более 9 символов."},
-        {1170, "1234567890123,45", "«Цена договора до»: введите не более 15 символов."},
+        {1172, "1 000 000 000", "«Долг контрагента до»: «1 000 000 000» больше, чем может храниться. Введите сумму не "
+                                "больше 999 999 999."},
+        {1170, "1234567890123,45", "«Цена договора до»: «1234567890123,45» больше, чем может храниться."},
     };
     auto dialog = Show();
     Click(dialog.get(), 1326); // price and debt switched on
@@ -341,7 +342,7 @@ TEST_F(FilterDialogTest, BoundsAreTypedWholeAndReadWholeOnOk)
     Retype(dialog.get(), 1169, U("1500000,01"));
     Retype(dialog.get(), 1170, U("3000000000.5"));
     Retype(dialog.get(), 1171, U("12"));
-    Retype(dialog.get(), 1172, U("1 000"));
+    Retype(dialog.get(), 1172, U("10 000 000")); // ten characters, eight digits
     Click(dialog.get(), 1);
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
@@ -350,7 +351,7 @@ TEST_F(FilterDialogTest, BoundsAreTypedWholeAndReadWholeOnOk)
     EXPECT_EQ(Variable(6).real2, 3000000000.5);
     EXPECT_EQ(Variable(6).number, 1);
     EXPECT_EQ(Variable(7).real1, 12);
-    EXPECT_EQ(Variable(7).real2, 1000);
+    EXPECT_EQ(Variable(7).real2, 10000000);
 }
 
 TEST_F(FilterDialogTest, LabelsFollowTheRegisterTemplate)
