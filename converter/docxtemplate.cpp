@@ -159,6 +159,13 @@ bool WriteDocxTemplate(CBody& body, const QString& adfPath, TemplateWrite mode, 
 
     // The name is taken first, so that a file that appears meanwhile is never
     // replaced; the content then arrives whole.
+    // A folder's lock file is never made, reserved or removed, even for a
+    // moment.
+    if (const QString lockFile = LockFileRefusal(adfPath); !lockFile.isEmpty()) {
+        if (why != nullptr)
+            *why = QStringLiteral("cannot write \"%1\": %2").arg(adfPath, lockFile);
+        return false;
+    }
     bool reserved = false;
     if (mode == TemplateWrite::NewFileOnly) {
         QFile reservation(adfPath);

@@ -180,7 +180,7 @@ LibraryListOutcome CreateLibrary(const QString& name)
         // A refusal (the lock file's or the folder's rights) is said with its reason.
         if (!made.error.isEmpty())
             ShowMessage(TextWithReason(QString::fromUtf8(liblist::kCreateFailedMessage) + QLatin1Char('.'),
-                                       WithFolderRefusal(made.error, path)),
+                                       made.error),
                         MsgButtons::Ok);
         else
             liblist::Tell(liblist::kCreateFailedMessage);

@@ -73,10 +73,15 @@ bool OpsCopyFileKeepingTarget(const QString& source, const QString& target)
 
 // Moves a file onto a path, replacing a file that is there; never a file
 // that this user may not write, neither the one moved nor the one replaced
-// (FileChangeRefusal): nothing changes then.
+// (FileChangeRefusal): nothing changes then. The kept copy of a write in
+// place that did not end goes into its file first (TakeBackKeptCopy).
 bool OpsMoveReplacing(const QString& from, const QString& to)
 {
     if (from.isEmpty() || to.isEmpty() || !FileChangeRefusal(from).isEmpty() || !FileChangeRefusal(to).isEmpty())
+        return false;
+    // A write in place of either that did not end is put back first: no
+    // kept copy stays to be put back over the file moved in.
+    if (!TakeBackKeptCopy(from) || !TakeBackKeptCopy(to))
         return false;
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
@@ -612,6 +617,13 @@ bool LibraryOperations::RemoveItemFiles(const QString& name, const QString& fold
     // A file this user may not write stays, and so do its records.
     if (RefusedRemoval(path))
         return false;
+    // A write in place that did not end is put back first, so that its kept
+    // copy goes with the file and is never put back over another file made
+    // under its name.
+    if (QString why; !TakeBackKeptCopy(path, &why)) {
+        m_prompts.Message(TextWithReason(OpsDeleteFailure(path), why));
+        return false;
+    }
     if (!QFile::remove(path)) {
         m_prompts.Message(OpsDeleteFailure(path));
         return false;

@@ -599,7 +599,7 @@ bool StoreLibraryForWindow(LibraryTreeModel& tree, const LibraryWindowFile& file
     // not hold what the window shows.
     LibraryWindowFile told = file;
     told.why = LibraryWindowFile::Kept::Failed;
-    told.reason = WithFolderRefusal(result.error, file.path);
+    told.reason = result.error;
     ReportLibraryNotSaved(told);
     return false;
 }
@@ -615,7 +615,7 @@ QString LibraryWindowEditRefusal(const LibraryWindowFile& file)
             checked.reason = RightsRefusal(file.path);
     }
     if (checked.writeBack) {
-        checked.reason = WithFolderRefusal(NewVersionRefusal(file.path), file.path);
+        checked.reason = NewVersionRefusal(file.path);
         if (checked.reason.isEmpty())
             return QString();
         checked.why = LibraryWindowFile::Kept::Failed;

@@ -876,9 +876,10 @@ void CDataFolders::CopyTree(const QString& source, const QString& target, const 
             if (QDir().mkdir(target + name))
                 ShareLikeFolder(target + name, SharedMade::Folder);
             CopyTree(source + name + kSlash, target + name + kSlash, pattern, depth + 1);
-        } else if (!IsAutosaveCopyName(name) && !CSharedFileLock::IsLockFileName(name)) {
-            // An autosave copy or a lock file left in the installation tree is
-            // no file of its own.
+        } else if (!IsAutosaveCopyName(name) && !CSharedFileLock::IsLockFileName(name)
+                   && !IsWriterTemporaryName(name)) {
+            // An autosave copy, a lock file or a writer's temporary (a kept
+            // copy, a new version) left in the tree is no file of its own.
             if (QFile::copy(source + name, target + name))
                 ShareLikeFolder(target + name);
         }

@@ -92,48 +92,7 @@ QString FileChangeRefusal(const QString& path)
     return refusal.isEmpty() ? StickyFolderRefusal(path) : refusal;
 }
 
-QString FolderChangeRefusal(const QString& folder)
-{
-    if (folder.isEmpty())
-        return QString();
-    const QByteArray name = QFile::encodeName(folder);
-    struct stat st {};
-    if (::stat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return QString();
-    // The system decides, with the ACL and this program's own user.
-    if (::faccessat(AT_FDCWD, name.constData(), W_OK | X_OK, AT_EACCESS) == 0)
-        return QString();
-    const int system = errno;
-    const QString shown = ShownPath(QDir::cleanPath(folder));
-    if (system == EROFS)
-        return QStringLiteral("папка \"%1\" лежит на диске, подключенном только для чтения (%2): попросите "
-                              "администратора подключить этот диск для записи")
-            .arg(shown, QString::fromLocal8Bit(std::strerror(system)));
-    const QString rights = FileRightsText(QDir::cleanPath(folder));
-    if (st.st_uid == ::geteuid())
-        return QStringLiteral("ваша папка \"%1\" (%2) не дает создавать, переименовывать и удалять в ней файлы и "
-                              "вам, ее владельцу: разрешите запись в нее (например, chmod u+w)")
-            .arg(shown, rights);
-    return QStringLiteral("у пользователя %1 нет права создавать, переименовывать и удалять файлы в папке \"%2\" "
-                          "(%3, %4). Попросите владельца папки (%5) или администратора дать вам право записи в эту "
-                          "папку")
-        .arg(UserName(::geteuid()), shown, rights, QString::fromLocal8Bit(std::strerror(system)), UserName(st.st_uid));
-}
-
-QString WithFolderRefusal(const QString& reason, const QString& path)
-{
-    // The words of NewVersionRefusal and of a write that could not make its
-    // new version (platform/wholefile.cpp).
-    if (!reason.contains(QStringLiteral("не удалось создать новую версию файла")))
-        return reason;
-    const QString refusal = FolderChangeRefusal(QFileInfo(WrittenPathOf(path)).absolutePath());
-    if (refusal.isEmpty() || reason.contains(refusal))
-        return reason;
-    QString told = reason;
-    while (told.endsWith(QLatin1Char('.')))
-        told.chop(1);
-    return told + QStringLiteral("; ") + refusal;
-}
+QString FolderChangeRefusal(const QString& folder) { return FolderRefusal(folder); }
 
 void ReportReadFailure(const QString& path)
 {
@@ -185,7 +144,7 @@ QString WriteProtectionReason(const QString& path)
 QString WriteFailureReason(const QString& path)
 {
     const QString why = TakeWriteFailure(path);
-    return why.isEmpty() ? ReasonAtPath(path) : WithFolderRefusal(why, path);
+    return why.isEmpty() ? ReasonAtPath(path) : why;
 }
 
 void ReportWriteFailure(const QString& path)

@@ -34,13 +34,9 @@ QString FileChangeRefusal(const QString& path);
 // Why this user may not make, rename or remove files in the folder (its
 // rights or its ACL; a disk mounted read-only): the folder, its rights and
 // owner and whom to ask, for the user. Empty when he may, or when no folder
-// is there.
+// is there. (FolderRefusal, platform/wholefile.h, which a write's failure
+// to make its new version names too.)
 QString FolderChangeRefusal(const QString& folder);
-// A write's reason (WriteFileWhole's, NewVersionRefusal's) that says no new
-// version of the file could be made in its folder, with the folder's rights
-// and owner and whom to ask when the folder's rights are why
-// (FolderChangeRefusal); any other reason as it is.
-QString WithFolderRefusal(const QString& reason, const QString& path);
 void ReportReadFailure(const QString& path);  // "Не удалось прочитать файл …" (it is there)
 void ReportDamagedFile(const QString& path);  // "Файл … повреждён и не может быть открыт."
 // "Не удалось сохранить файл …" with the reason: why the file's last write

@@ -97,6 +97,10 @@ SharedFileStep RenameSharedFile(const QString& from, const QString& to)
     // A file this user may not write keeps its name.
     if (const QString refusal = FileChangeRefusal(from); !refusal.isEmpty())
         return MadeStep(Status::Refused, refusal);
+    // A write in place that did not end is put back first: its kept copy
+    // goes with no name but this one.
+    if (QString why; !TakeBackKeptCopy(from, &why))
+        return MadeStep(Status::Failed, why);
     if (::renameat2(AT_FDCWD, oldName.constData(), AT_FDCWD, newName.constData(), RENAME_NOREPLACE) == 0)
         return MadeStep(Status::Done);
     int error = errno;
@@ -129,6 +133,13 @@ SharedFileStep RemoveSharedFile(const QString& path, bool onlyWhenEmpty)
     // A file this user may not write stays.
     if (const QString refusal = FileChangeRefusal(path); !refusal.isEmpty())
         return MadeStep(Status::Refused, refusal);
+    // A write in place that did not end is put back first: the file is
+    // judged by what it held whole, and no copy of it stays to be put back
+    // over another file made under its name.
+    if (QString why; !TakeBackKeptCopy(path, &why))
+        return MadeStep(Status::Failed, why);
+    if (onlyWhenEmpty && (::lstat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != 0))
+        return MadeStep(Status::Taken);
     if (::unlink(name.constData()) == 0)
         return MadeStep(Status::Done);
     const int error = errno;

@@ -160,9 +160,13 @@ SharedFileStep CreateSharedFile(const QString& path);
 // (taken in the order of their lock file and byte, and a lock that both
 // names share once, so that two renames never wait on each other or on
 // themselves). A file at `to` is never replaced (Taken). A file this user
-// may not write keeps its name (Refused).
+// may not write keeps its name (Refused). A whole copy left beside the file
+// by a write in place that did not end is put back into it first
+// (TakeBackKeptCopy), so that it never stays behind under the old name.
 SharedFileStep RenameSharedFile(const QString& from, const QString& to);
 // Removes the file under its lock. With `onlyWhenEmpty` a file that holds
 // anything by then (another program wrote into it) stays: Taken. A file this
-// user may not write stays (Refused).
+// user may not write stays (Refused). A whole copy left beside the file by a
+// write in place that did not end is put back first (an empty file it
+// fills is then Taken) and goes with the file.
 SharedFileStep RemoveSharedFile(const QString& path, bool onlyWhenEmpty = false);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -99,6 +100,27 @@ QString KeptCopyOf(const QString& path)
     return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".tervik-copy");
 }
 
+bool IsWriterTemporaryName(const QString& fileName)
+{
+    if (!fileName.startsWith(QLatin1Char('.')))
+        return false;
+    if (fileName.startsWith(QLatin1String(".tervik-probe-")))
+        return true;
+    if (fileName.size() > 13 && fileName.endsWith(QLatin1String(".tervik-copy")))
+        return true;
+    // ".NAME.HEX.new": the hexadecimal number of the new version.
+    if (!fileName.endsWith(QLatin1String(".new")))
+        return false;
+    const QString rest = fileName.chopped(4);
+    const qsizetype dot = rest.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 1 || dot + 1 >= rest.size() || rest.size() - dot - 1 > 8)
+        return false;
+    for (qsizetype i = dot + 1; i < rest.size(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(rest.at(i).unicode() < 128 ? rest.at(i).toLatin1() : 'x')))
+            return false;
+    return true;
+}
+
 QString WrittenPathOf(const QString& path)
 {
     QFileInfo info(path);
@@ -119,21 +141,32 @@ struct LastFailure {
 thread_local LastFailure t_lastFailure;
 
 // Why no new version can be made in the folder: the system's answer to
-// making a file there.
-QString NewVersionFailure(const QString& finalPath)
+// making a file there (`failed`, or a probe's when 0) and, when the
+// folder's rights are why, the folder's rights and owner and whom to ask
+// (FolderRefusal).
+QString NewVersionFailure(const QString& finalPath, int failed = 0)
 {
     const QString folder = QFileInfo(finalPath).absolutePath();
-    QByteArray probe = QFile::encodeName(folder) + "/.tervik-probe-XXXXXX";
-    const int fd = ::mkstemp(probe.data());
-    QString system;
-    if (fd >= 0) {
-        ::close(fd);
-        ::unlink(probe.constData());
-    } else {
-        system = QString::fromLocal8Bit(std::strerror(errno));
+    if (failed == 0) {
+        QByteArray probe = QFile::encodeName(folder) + "/.tervik-probe-XXXXXX";
+        const int fd = ::mkstemp(probe.data());
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(probe.constData());
+        } else {
+            failed = errno;
+        }
     }
-    return QStringLiteral("не удалось создать новую версию файла рядом с ним в папке \"%1\"%2")
-        .arg(QDir::toNativeSeparators(folder), system.isEmpty() ? QString() : QStringLiteral(": ") + system);
+    QString told = QStringLiteral("не удалось создать новую версию файла рядом с ним в папке \"%1\"")
+                       .arg(QDir::toNativeSeparators(folder));
+    if (failed != 0)
+        told += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(failed));
+    if (failed == EACCES || failed == EPERM || failed == EROFS) {
+        const QString refusal = FolderRefusal(folder);
+        if (!refusal.isEmpty())
+            told += QStringLiteral("; ") + refusal;
+    }
+    return told;
 }
 
 bool WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& write, QString* error);
@@ -454,6 +487,34 @@ QString StickyFolderRefusal(const QString& path)
         .arg(QDir::toNativeSeparators(folder), FileRightsText(folder), UserName(file.st_uid), UserName(dir.st_uid));
 }
 
+QString FolderRefusal(const QString& folder)
+{
+    if (folder.isEmpty())
+        return QString();
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return QString();
+    // The system decides, with the ACL and this program's own user.
+    if (::faccessat(AT_FDCWD, name.constData(), W_OK | X_OK, AT_EACCESS) == 0)
+        return QString();
+    const int system = errno;
+    const QString shown = QDir::toNativeSeparators(QDir::cleanPath(folder));
+    if (system == EROFS)
+        return QStringLiteral("папка \"%1\" лежит на диске, подключенном только для чтения (%2): попросите "
+                              "администратора подключить этот диск для записи")
+            .arg(shown, QString::fromLocal8Bit(std::strerror(system)));
+    const QString rights = FileRightsText(QDir::cleanPath(folder));
+    if (st.st_uid == ::geteuid())
+        return QStringLiteral("ваша папка \"%1\" (%2) не дает создавать, переименовывать и удалять в ней файлы и "
+                              "вам, ее владельцу: разрешите запись в нее (например, chmod u+w)")
+            .arg(shown, rights);
+    return QStringLiteral("у пользователя %1 нет права создавать, переименовывать и удалять файлы в папке \"%2\" "
+                          "(%3, %4). Попросите владельца папки (%5) или администратора дать вам право записи в эту "
+                          "папку")
+        .arg(UserName(::geteuid()), shown, rights, QString::fromLocal8Bit(std::strerror(system)), UserName(st.st_uid));
+}
+
 QString NewVersionRefusal(const QString& path)
 {
     const QString finalPath = WrittenPathOf(path);
@@ -461,7 +522,7 @@ QString NewVersionRefusal(const QString& path)
     QByteArray probe = QFile::encodeName(folder) + "/.tervik-probe-XXXXXX";
     const int fd = ::mkstemp(probe.data());
     if (fd < 0)
-        return NewVersionFailure(finalPath);
+        return NewVersionFailure(finalPath, errno);
     ::close(fd);
     ::unlink(probe.constData());
     return QString();
@@ -739,7 +800,7 @@ NewVersion OpenNewVersion(const QString& finalPath, QString* error)
     version.fd = ::open(version.made.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY,
                         0666);
     if (version.fd < 0)
-        *error = NewVersionFailure(finalPath) + QStringLiteral(" (") + SystemText(errno) + QLatin1Char(')');
+        *error = NewVersionFailure(finalPath, errno);
     return version;
 }
 
@@ -778,7 +839,7 @@ bool WriteNewVersion(const QString& finalPath, const NewVersion& version, const 
     if (::rename(made.constData(), name.constData()) != 0) {
         const int failed = errno;
         ::unlink(made.constData());
-        *error = NewVersionFailure(finalPath) + QStringLiteral(" (") + SystemText(failed) + QLatin1Char(')');
+        *error = NewVersionFailure(finalPath, failed);
         return false;
     }
     SyncFolderOf(name);
@@ -802,10 +863,8 @@ bool WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& writ
     if (QFileInfo(finalPath).isSymLink())
         return fail(QStringLiteral("\"%1\" is a loop of symbolic links").arg(path));
     // The lock file of a folder is never written, by whatever name.
-    if (IsLockFile(path, finalPath))
-        return fail(QStringLiteral("это файл блокировки, которым программы не дают двум пользователям "
-                                   "записывать один файл одновременно; в него ничего не записывается. Выберите "
-                                   "другое имя файла"));
+    if (const QString lockFile = LockFileRefusal(path); !lockFile.isEmpty())
+        return fail(lockFile);
     switch (const Target target = TargetAt(finalPath)) {
     case Target::None:
     case Target::Regular:
@@ -969,4 +1028,24 @@ FileRead ReadFileWhole(const QString& path)
         return ReadPlain(path);
     }
     return ReadPlain(path);
+}
+
+QString LockFileRefusal(const QString& path)
+{
+    if (path.isEmpty() || !IsLockFile(path, WrittenPathOf(path)))
+        return QString();
+    return QStringLiteral("это файл блокировки, которым программы не дают двум пользователям записывать один файл "
+                          "одновременно; в него ничего не записывается. Выберите другое имя файла");
+}
+
+bool TakeBackKeptCopy(const QString& path, QString* why)
+{
+    const QString finalPath = WrittenPathOf(path);
+    QString failed;
+    if (PutBackKeptCopy(finalPath, &failed))
+        return true;
+    if (why != nullptr)
+        *why = QStringLiteral("не удалось вернуть в файл его копию \"%1\", оставшуюся после сбоя во время записи: %2")
+                   .arg(QDir::toNativeSeparators(KeptCopyOf(finalPath)), failed);
+    return false;
 }

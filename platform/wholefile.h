@@ -46,6 +46,20 @@ QString WrittenPathOf(const QString& path);
 // its own).
 QString KeptCopyOf(const QString& path);
 
+// Why nothing may be written at `path`: it names a folder's lock file (by
+// its name, or by its identity through another name or a link), for the
+// user; empty otherwise. WriteFileWhole refuses it; a writer that makes or
+// reserves the name itself asks this first.
+QString LockFileRefusal(const QString& path);
+
+// Puts the whole copy kept beside the file (KeptCopyOf) back into the file
+// when a write in place did not end, under the file's lock, and removes the
+// copy. True when no copy is left; false, with the reason in *why, when it
+// could not be put back or removed. A rename or removal of the file asks
+// this first, so that its copy never stays behind to be put back over
+// another file of that name, nor is lost with it.
+bool TakeBackKeptCopy(const QString& path, QString* why = nullptr);
+
 // Why the last write of the file (by this name or the file a link names) on
 // this thread failed, as told to the caller; empty when it did not fail, a
 // write of it succeeded since, or the reason was taken already. What
@@ -53,8 +67,24 @@ QString KeptCopyOf(const QString& path);
 QString TakeWriteFailure(const QString& path);
 
 // Why no new version of the file can be made beside it (the folder refuses a
-// new file), for the user; empty when one can. Nothing stays behind.
+// new file), for the user, with the folder's rights and owner and whom to
+// ask when its rights are why (FolderRefusal); empty when one can. Nothing
+// stays behind. Every failure of a write to make its new version says the
+// same.
 QString NewVersionRefusal(const QString& path);
+
+// Why this user may not make, rename or remove files in the folder (its
+// rights or its ACL; a disk mounted read-only): the folder, its rights and
+// owner and whom to ask, for the user. Empty when he may, or when no folder
+// is there.
+QString FolderRefusal(const QString& folder);
+
+// Whether a file's name is one of the writers' own temporaries in a data
+// folder: the whole copy kept beside a file written in place
+// (".NAME.tervik-copy"), a new version not yet renamed into place
+// (".NAME.HEX.new"), a folder probe (".tervik-probe-XXXXXX"). Such a file
+// is no data of its own: it is never copied, listed or shown.
+bool IsWriterTemporaryName(const QString& fileName);
 
 // Why this user may not change the existing plain file at `path` (its
 // rights or its ACL, as the system decides for this program's user; a disk

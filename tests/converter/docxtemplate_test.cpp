@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,6 +21,7 @@
 #include "model/fileaccess.h"
 #include "model/templateroot.h"
 #include "platform/archive.h"
+#include "platform/sharedfilelock.h"
 #include "platform/wholefile.h"
 #include "tervik_buildpaths.h"
 
@@ -377,3 +379,49 @@ TEST(ConverterProgram, ReadsAWriterMadeDocument)
 }
 
 } // namespace
+
+// A template converted from Word is never written at a folder's lock file,
+// by its name or by another name of it: the write is refused before its
+// name is reserved, so that nothing is made or removed in the folder even
+// for a moment (the folder's time stays as it was), and the lock file keeps
+// its inode and bytes.
+TEST(DocxTemplate, TheLockFileIsRefusedBeforeItsNameIsTaken)
+{
+    DocxDocument document;
+    document.blocks.resize(1);
+    document.blocks[0].html = document.blocks[0].plain = QStringLiteral("Текст");
+    CBody body;
+    BuildDocxTemplate(document, QStringLiteral("Договор"), body);
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("docx-lock"));
+    const QString held = testenv::MakeTempFolder(QStringLiteral("docx-lock-held"));
+    ASSERT_TRUE(testenv::WriteFileBytes(held + QStringLiteral("Банки.lst"), "значение\n"));
+    { const CSharedFileLock made(held + QStringLiteral("Банки.lst")); ASSERT_TRUE(made.IsHeld()); }
+    const QString lockPath = held + QLatin1String(CSharedFileLock::kLockFileName);
+    ASSERT_TRUE(QFile::link(lockPath, held + QStringLiteral("ссылка.adf")));
+    for (const QString& path : {folder + QLatin1String(CSharedFileLock::kLockFileName), lockPath,
+                                held + QStringLiteral("ссылка.adf")}) {
+        SCOPED_TRACE(path.toStdString());
+        for (const TemplateWrite mode : {TemplateWrite::NewFileOnly, TemplateWrite::Replace}) {
+            struct stat before {};
+            const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
+            const struct timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+            ASSERT_EQ(utimensat(AT_FDCWD, dir.constData(), past, 0), 0);
+            ASSERT_EQ(stat(dir.constData(), &before), 0);
+            struct stat lockBefore {};
+            const bool lockThere = stat(QFile::encodeName(path).constData(), &lockBefore) == 0;
+            QString why;
+            EXPECT_FALSE(WriteDocxTemplate(body, path, mode, &why));
+            EXPECT_TRUE(why.contains(QStringLiteral("файл блокировки"))) << why.toStdString();
+            struct stat after {};
+            ASSERT_EQ(stat(dir.constData(), &after), 0);
+            EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec) << "nothing was made or removed in the folder";
+            EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+            struct stat lockAfter {};
+            EXPECT_EQ(stat(QFile::encodeName(path).constData(), &lockAfter) == 0, lockThere);
+            if (lockThere) {
+                EXPECT_EQ(lockAfter.st_ino, lockBefore.st_ino);
+                EXPECT_EQ(lockAfter.st_size, lockBefore.st_size);
+            }
+        }
+    }
+}

@@ -5,16 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <functional>
 #include <vector>
 
 #include "common/officerenames.h"
 #include "common/testenv.h"
+#include "model/datafolders.h"
 #include "model/sharedfiles.h"
 #include "platform/sharedfilelock.h"
+#include "platform/wholefile.h"
 
 namespace sharedfilestest {
 
@@ -164,6 +168,96 @@ TEST(SharedFiles, OnlyAUserWhoMayWriteAFileRenamesOrRemovesIt)
     };
     for (const officerenames::FileStep& step : steps)
         officerenames::ExpectOnlyAWriterRenamesOrRemoves(step);
+}
+
+// A write in place that did not end (its writer killed) leaves the file cut
+// off and its whole copy beside it. A rename or removal of the file puts the
+// copy back first: the renamed file holds the whole work and no copy stays
+// under the old name (to be put back over another file made there later);
+// a removal takes the copy with the file; a removal only of an empty file
+// judges the file by what it held whole (the copy's bytes: Taken).
+TEST(SharedFiles, AKeptCopyLeftByACrashGoesWithItsFile)
+{
+    struct Case {
+        const char* name;
+        QByteArray cut; // what the crash left in the file
+        std::function<SharedFileStep(const QString& from, const QString& to)> step;
+        SharedFileStep::Status status;
+        const char* atOld; // what the old name holds after (nullptr: nothing)
+        const char* atNew;
+    } cases[] = {
+        {"rename", "раб", [](const QString& from, const QString& to) { return RenameSharedFile(from, to); },
+         SharedFileStep::Status::Done, nullptr, "работа целиком"},
+        {"remove", "раб", [](const QString& from, const QString&) { return RemoveSharedFile(from); },
+         SharedFileStep::Status::Done, nullptr, nullptr},
+        {"remove only when empty, cut to nothing", "",
+         [](const QString& from, const QString&) { return RemoveSharedFile(from, true); },
+         SharedFileStep::Status::Taken, "работа целиком", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = testenv::MakeTempFolder(QStringLiteral("kept"));
+        const QString from = folder + U("Банки.lst");
+        const QString to = folder + U("Счета.lst");
+        ASSERT_TRUE(testenv::WriteFileBytes(from, c.cut));
+        ASSERT_TRUE(testenv::WriteFileBytes(KeptCopyOf(from), QByteArray("работа целиком")));
+        const SharedFileStep step = c.step(from, to);
+        EXPECT_EQ(step.status, c.status) << step.error.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(KeptCopyOf(from)));
+        EXPECT_FALSE(QFileInfo::exists(KeptCopyOf(to)));
+        EXPECT_EQ(QFileInfo::exists(from), c.atOld != nullptr);
+        if (c.atOld != nullptr) {
+            EXPECT_EQ(testenv::ReadFileBytes(from), QByteArray(c.atOld));
+        }
+        EXPECT_EQ(QFileInfo::exists(to), c.atNew != nullptr);
+        if (c.atNew != nullptr) {
+            EXPECT_EQ(testenv::ReadFileBytes(to), QByteArray(c.atNew));
+        }
+        // Another file made later under the old name is never overwritten
+        // by a copy left behind.
+        if (c.atOld == nullptr) {
+            ASSERT_TRUE(WriteFileWhole(from, QByteArray("новый список")));
+            const FileRead read = ReadFileWhole(from);
+            EXPECT_EQ(read.bytes, QByteArray("новый список"));
+        }
+    }
+}
+
+// A copy of a folder tree (the first run's copy of the installation, a
+// folder copied by pattern) takes the data files only: never the writers'
+// temporaries (a whole copy kept by a write in place, a new version not yet
+// renamed, a folder probe), the lock file or an autosave copy, which are no
+// data of their own; a file whose name only looks like one is copied.
+TEST(SharedFiles, AFolderCopyLeavesTheWritersTemporaries)
+{
+    const QString source = testenv::MakeTempFolder(QStringLiteral("src"));
+    ASSERT_TRUE(QDir().mkpath(source + U("Договоры")));
+    struct Case {
+        const char* name;
+        bool copied;
+    } cases[] = {
+        {"Договоры/Аренда.adf", true},
+        {"Договоры/.Аренда.adf.tervik-copy", false},
+        {"Договоры/.Аренда.adf.1a2b3c4d.new", false},
+        {".Банки.lst.tervik-copy", false},
+        {".Банки.lst.ffff.new", false},
+        {".tervik-probe-Ab12Cd", false},
+        {".tervik.lock", false},
+        {"Банки.lst", true},
+        {".скрытый.lst", true},
+        {"заметки.new", true},
+        {".план.текст.new", true},
+    };
+    for (const Case& c : cases)
+        ASSERT_TRUE(testenv::WriteFileBytes(source + U(c.name), QByteArray(c.name)));
+    const QString target = testenv::MakeTempFolder(QStringLiteral("target"));
+    CDataFolders folders;
+    folders.CopyFolderFiles(source, target, QStringLiteral("*.*"));
+    for (const Case& c : cases) {
+        EXPECT_EQ(QFileInfo::exists(target + U(c.name)), c.copied) << c.name;
+        EXPECT_EQ(IsWriterTemporaryName(QFileInfo(U(c.name)).fileName()), !c.copied && QByteArray(c.name) != ".tervik.lock")
+            << c.name;
+    }
 }
 
 } // namespace sharedfilestest

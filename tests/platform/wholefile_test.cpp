@@ -16,6 +16,7 @@
 #include <grp.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -791,4 +792,146 @@ TEST(WholeFile, AWriteInPlaceCutOffIsTakenBackAndNeverReadHalfWritten)
     EXPECT_EQ(testenv::ReadFileBytes(path), QByteArray("новое"));
     EXPECT_FALSE(QFileInfo::exists(KeptCopyOf(path)));
     EXPECT_EQ(KeptOf(path).owner, before.owner);
+}
+
+// A folder that takes no new version is told where the failure is made,
+// with the folder's rights and owner and whom to ask, whichever step found
+// it: a new file, the owner's own file written again (its new version), the
+// question asked before writing (NewVersionRefusal); a folder of the user
+// himself says that he may allow it. A folder that takes new files says
+// nothing.
+TEST(WholeFile, AFolderThatTakesNoNewVersionNamesItsOwnerAndWhomToAsk)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    const struct Case {
+        const char* name;
+        bool ownFolder; // the folder is office user 0's, else root's
+        bool fileThere; // office user 0's own file is there
+        bool ask;       // NewVersionRefusal rather than a write
+    } cases[] = {
+        {"a new file in another user's folder", false, false, false},
+        {"his own file in another user's folder", false, true, false},
+        {"asked before writing, in another user's folder", false, true, true},
+        {"his own file in his own folder he may not write", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = testenv::MakeOfficeFolder(QStringLiteral("whole-folder-owner"));
+        const QString path = folder + QStringLiteral("Банки.lst");
+        if (c.fileThere)
+            ASSERT_EQ(WriteAs(0, path, "старое"), QByteArray("written"));
+        const QByteArray name = QFile::encodeName(QDir::cleanPath(folder));
+        ASSERT_EQ(chown(name.constData(), c.ownFolder ? testenv::kOfficeUsers[0] : 0, testenv::kOfficeGroup), 0);
+        ASSERT_EQ(chmod(name.constData(), 0555), 0);
+        const QByteArray told = c.ask ? testenv::RunAsOfficeUser(0, 022, [&] {
+                                            return NewVersionRefusal(path).toUtf8();
+                                        }).out
+                                      : WriteAs(0, path, "новое");
+        const QString text = QString::fromUtf8(told);
+        EXPECT_TRUE(text.contains(QStringLiteral("не удалось создать новую версию файла рядом с ним в папке")))
+            << text.toStdString();
+        const QString whom = c.ownFolder ? QStringLiteral("вам, ее владельцу: разрешите запись в нее")
+                                         : QStringLiteral("Попросите владельца папки (%1)").arg(testenv::UserShown(0));
+        EXPECT_TRUE(text.contains(whom)) << text.toStdString();
+        EXPECT_EQ(testenv::ReadFileBytes(path), QByteArray(c.fileThere ? "старое" : ""));
+        ASSERT_EQ(chmod(name.constData(), 02775), 0);
+        EXPECT_EQ(testenv::RunAsOfficeUser(0, 022, [&] { return NewVersionRefusal(path).toUtf8(); }).out,
+                  QByteArray());
+    }
+}
+
+// The lock file is told by its name or its identity (a link to it, a hard
+// link under another name, through a link to its folder) before anything
+// is made; other names, writers' temporaries included, are no lock file.
+TEST(WholeFile, TheLockFileIsToldBeforeAnythingIsMade)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("whole-lock-told"));
+    const QString list = folder + QStringLiteral("Банки.lst");
+    ASSERT_TRUE(testenv::WriteFileBytes(list, "значение\n"));
+    { const CSharedFileLock made(list); ASSERT_TRUE(made.IsHeld()); }
+    const QString lockPath = CSharedFileLock::LockPathOf(list);
+    ASSERT_TRUE(QFile::link(lockPath, folder + QStringLiteral("ссылка.adf")));
+    ASSERT_EQ(::link(QFile::encodeName(lockPath).constData(),
+                     QFile::encodeName(folder + QStringLiteral("вторая.adf")).constData()),
+              0);
+    const QString none = testenv::MakeTempFolder(QStringLiteral("whole-lock-told-none"));
+    const struct Case {
+        QString path;
+        bool lock;
+    } cases[] = {
+        {lockPath, true},
+        {folder + QStringLiteral("ссылка.adf"), true},
+        {folder + QStringLiteral("вторая.adf"), true},
+        {none + QStringLiteral(".tervik.lock"), true},
+        {list, false},
+        {KeptCopyOf(list), false},
+        {none + QStringLiteral("Новый.adf"), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(!LockFileRefusal(c.path).isEmpty(), c.lock) << c.path.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(none + QStringLiteral(".tervik.lock")));
+}
+
+// A write in place that fails half way (the disk full, as a file size limit
+// makes it) puts the old bytes back: the file keeps its bytes, owner, group,
+// mode, ACL, inode and links, no kept copy stays beside it, and its owner
+// reads it as it was; the next write within the limit writes whole.
+TEST(WholeFile, AWriteInPlaceThatFailsHalfWayPutsTheOldBytesBack)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    const struct Case {
+        const char* name;
+        mode_t mode;
+        const char* acl;
+        bool hardLink;
+        int writer;
+    } cases[] = {
+        {"a group file written by another user", 0664, nullptr, false, 1},
+        {"a 0600 file shared by an ACL, written by the user it names", 0600, "u:40002:rw-", false, 1},
+        {"a hard link written by its owner", 0664, nullptr, true, 0},
+    };
+    const QByteArray old = QByteArray("старое значение\n").repeated(100);
+    const QByteArray big(256 * 1024, 'x');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = testenv::MakeOfficeFolder(QStringLiteral("whole-inplace-full"));
+        const QString path = folder + QStringLiteral("Банки.lst");
+        const QString link = folder + QStringLiteral("Банки (ссылка).lst");
+        ASSERT_EQ(WriteAs(0, path, old), QByteArray("written"));
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), c.mode), 0);
+        if (c.acl != nullptr)
+            ASSERT_TRUE(testenv::SetAcl(path, QString::fromUtf8(c.acl)));
+        if (c.hardLink)
+            ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()), 0);
+        const Kept before = KeptOf(path);
+        QStringList entries = Entries(folder);
+        entries.removeAll(QString::fromLatin1(CSharedFileLock::kLockFileName));
+        const QByteArray told = testenv::RunAsOfficeUser(c.writer, 022, [&] {
+                                    signal(SIGXFSZ, SIG_IGN);
+                                    const struct rlimit limit = {64 * 1024, 64 * 1024};
+                                    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                                        return QByteArray("no limit");
+                                    QString error;
+                                    return WriteFileWhole(path, big, &error) ? QByteArray("written")
+                                                                             : "refused: " + error.toUtf8();
+                                }).out;
+        EXPECT_EQ(told, "refused: " + QByteArray(std::strerror(EFBIG)));
+        const Kept after = KeptOf(path);
+        EXPECT_EQ(after.bytes, old);
+        EXPECT_EQ(after.owner, before.owner);
+        EXPECT_EQ(after.group, before.group);
+        EXPECT_EQ(after.mode, before.mode) << std::oct << after.mode;
+        EXPECT_EQ(after.acl, before.acl);
+        EXPECT_EQ(after.inode, before.inode);
+        EXPECT_EQ(after.links, before.links);
+        QStringList now = Entries(folder);
+        now.removeAll(QString::fromLatin1(CSharedFileLock::kLockFileName));
+        EXPECT_EQ(now, entries) << "no kept copy stays beside the file";
+        EXPECT_EQ(ReadAs(0, path), old);
+        EXPECT_EQ(WriteAs(c.writer, path, "новое"), QByteArray("written"));
+        EXPECT_EQ(KeptOf(path).inode, before.inode);
+        EXPECT_EQ(ReadAs(0, path), QByteArray("новое"));
+    }
 }
