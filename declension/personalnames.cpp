@@ -470,6 +470,13 @@ QString DeclineFirstName(const QString& name, int gender, int fieldCase)
     // by the person's: a man's as «Игорь» (Эмиля, Эмилю, Эмилем), a woman's as
     // «Любовь» (Любови, Любовью). The engine's rows read «Эмиль», «Наиль» as
     // things of the feminine (Эмили) and drop the vowel of «Любовь» (любви).
+    // A man's name in -ий declines as «Георгий» whether the engine knows it or not
+    // (Ираклий: Ираклия, Ираклию, Ираклием, Ираклии): a person, never a thing
+    // in -ие.
+    if (gender == kPhraseMasculine && lower.size() >= 4 && lower.endsWith(u"ий") && !IsVowel(lower.at(lower.size() - 3))) {
+        static constexpr const char16_t* kEndings[] = {u"ия", u"ию", u"ия", u"ия", u"ием", u"ии"};
+        return word.chopped(2) + QString::fromUtf16(kEndings[fieldCase - 2]);
+    }
     const bool inSoftSign = lower.endsWith(u'ь');
     const int listed = inSoftSign ? GetFirstNameGender(word) : -1;
     const int nameGender = listed != -1 ? listed : gender;
