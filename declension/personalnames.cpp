@@ -531,7 +531,9 @@ int GetSurnameGender(const QString& surname)
         return part.endsWith(ending) && HasVowel(part.left(part.size() - ending.size()));
     };
     for (const QStringView part : QStringView(last).split(u'-')) {
-        for (const char16_t* end : {u"ова", u"ева", u"ёва", u"ина", u"ына", u"ая", u"яя"})
+        // -иной, -ыной are a woman's surname in an oblique case («Сорокиной»), no
+        // man's in -ой («Толстой»); -овой, -евой may be either («Луговой»).
+        for (const char16_t* end : {u"ова", u"ева", u"ёва", u"ина", u"ына", u"ая", u"яя", u"иной", u"ыной"})
             if (endsWith(part, end))
                 return kPhraseFeminine;
         for (const char16_t* end : {u"ов", u"ев", u"ёв", u"ин", u"ын", u"ский", u"цкий", u"ой", u"ый"})

@@ -1284,6 +1284,11 @@ TEST(NameSweep, AGivenGenderIsNeverIgnored)
         {u"Иванов А.С.", kPhraseFeminine, u"Иванова А.С.", u"Ивановым А.С."},
         {u"Шевчук", kPhraseFeminine, u"Шевчук", u"Шевчук"},
         {u"Шевчук", kPhraseMasculine, u"Шевчука", u"Шевчуком"},
+        // Her surname in an oblique case (-иной, -ыной) is no man's in -ой: it is
+        // kept, never «Сорокиного»; a man's in -ой declines.
+        {u"Сорокиной Е.В.", kPhraseMasculine, u"Сорокиной Е.В.", u"Сорокиной Е.В."},
+        {u"директору Ильиной А.А.", kPhraseMasculine, u"директору Ильиной А.А.", u"директору Ильиной А.А."},
+        {u"Толстой Л.Н.", kPhraseMasculine, u"Толстого Л.Н.", u"Толстым Л.Н."},
     };
     for (const Row& row : rows) {
         const QString phrase = QString::fromUtf16(row.phrase);

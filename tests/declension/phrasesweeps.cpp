@@ -1437,7 +1437,8 @@ void WomenShortNamesAndLoneSurnames(QStringList& out)
     // tells no sex; Georgian and Armenian names; a man's name in -а after «сын».
     out << u"Миша Шевчук"_qs << u"Шевчук Мыкола"_qs << u"Коля Гуревич"_qs << u"Муса Кох"_qs << u"Юдифь Браун"_qs
         << u"Ассоль Грин"_qs << u"Гульнур Шевчук"_qs << u"Гелашвили Нино"_qs << u"Гелашвили Гоча"_qs << u"Кипиани Ираклий"_qs
-        << u"Пашинян Арам"_qs << u"Пашинян Анаит"_qs << u"Гелашвили"_qs << u"сын Лёва"_qs << u"сын Лев"_qs;
+        << u"Пашинян Арам"_qs << u"Пашинян Анаит"_qs << u"Гелашвили"_qs << u"сын Лёва"_qs << u"сын Лев"_qs << u"генеральному директору Сорокиной Е.В."_qs
+        << u"Ильиной А.А."_qs << u"Толстой Л.Н."_qs << u"Кипиани Ираклий"_qs << u"Ираклий Орлов"_qs;
 }
 
 } // namespace phrasesweep
