@@ -470,6 +470,13 @@ QString DeclineFirstName(const QString& name, int gender, int fieldCase)
     // by the person's: a man's as «Игорь» (Эмиля, Эмилю, Эмилем), a woman's as
     // «Любовь» (Любови, Любовью). The engine's rows read «Эмиль», «Наиль» as
     // things of the feminine (Эмили) and drop the vowel of «Любовь» (любви).
+    // A man's name in -ий declines as «Георгий» whether the engine knows it or not
+    // (Ираклий: Ираклия, Ираклию, Ираклием, Ираклии): a person, never a thing
+    // in -ие.
+    if (gender == kPhraseMasculine && lower.size() >= 4 && lower.endsWith(u"ий") && !IsVowel(lower.at(lower.size() - 3))) {
+        static constexpr const char16_t* kEndings[] = {u"ия", u"ию", u"ия", u"ия", u"ием", u"ии"};
+        return word.chopped(2) + QString::fromUtf16(kEndings[fieldCase - 2]);
+    }
     const bool inSoftSign = lower.endsWith(u'ь');
     const int listed = inSoftSign ? GetFirstNameGender(word) : -1;
     const int nameGender = listed != -1 ? listed : gender;
@@ -524,7 +531,9 @@ int GetSurnameGender(const QString& surname)
         return part.endsWith(ending) && HasVowel(part.left(part.size() - ending.size()));
     };
     for (const QStringView part : QStringView(last).split(u'-')) {
-        for (const char16_t* end : {u"ова", u"ева", u"ёва", u"ина", u"ына", u"ая", u"яя"})
+        // -иной, -ыной are a woman's surname in an oblique case («Сорокиной»), no
+        // man's in -ой («Толстой»); -овой, -евой may be either («Луговой»).
+        for (const char16_t* end : {u"ова", u"ева", u"ёва", u"ина", u"ына", u"ая", u"яя", u"иной", u"ыной"})
             if (endsWith(part, end))
                 return kPhraseFeminine;
         for (const char16_t* end : {u"ов", u"ев", u"ёв", u"ин", u"ын", u"ский", u"цкий", u"ой", u"ый"})

@@ -348,6 +348,15 @@ QString DeclineLoneSurname(const QString& word, int fieldCase)
     // Златы, not «злат» of «злато»; «Айгюль»: Айгюли; «Курт»: Курта).
     if (const int listed = GetFirstNameGender(word); listed != -1)
         return DeclineFirstName(word, listed, fieldCase);
+    // A Georgian surname (-швили, -дзе, -иани, -ели: «Гелашвили», «Кипиани») the
+    // dictionary does not know never declines: read by its endings, -и would be
+    // a plural («Гелашвилей»).
+    if (EndsWithAny(lower, {u"швили", u"дзе", u"иани", u"ели"}) && lower.size() >= 6
+        && GetWordReadings(lower).isEmpty()) {
+        if (PhraseTracing())
+            PhraseTraceNote(QStringLiteral("a Georgian surname the dictionary does not know stays as written"));
+        return word;
+    }
     // A man's surname alone («Пушкин», «Ильин», «Голицын»): a word in -ов, -ев,
     // -ёв, -ин, -ын that the dictionary knows as no common noun in the nominative
     // singular (a place's name, a possessive adjective or another noun's plural

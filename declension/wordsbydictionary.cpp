@@ -159,6 +159,10 @@ bool IsGenitiveOfMansFirstName(const QString& word)
     }
     if (last != u'а' && last != u'я')
         return false;
+    // A man's name the list holds as written is its own nominative: «Лёва» is no
+    // form of «Лев» (Льва).
+    if (GetFirstNameGender(word) == kPhraseMasculine)
+        return false;
     if (last == u'а') {
         if (GetFirstNameGender(stem) == kPhraseMasculine)
             return true;

@@ -1233,7 +1233,8 @@ TEST(NameSweep, AWomanAndAShortFirstNameAreReadByTheirForms)
 // A capitalised word in -ов, -ев, -ин, -ын alone that the dictionary knows as no
 // common noun (it may know a town or a possessive adjective of its letters)
 // declines as a man's surname, the accusative a person's; a common noun of that
-// ending stays a thing, and a town after «г.» keeps a town's endings.
+// ending stays a thing, and a town after «г.» keeps a town's endings; a Georgian
+// surname stays.
 TEST(NameSweep, ASurnameAloneDeclinesAsAMansSurname)
 {
     std::vector<SweptPhrase> phrases;
@@ -1250,7 +1251,11 @@ TEST(NameSweep, ASurnameAloneDeclinesAsAMansSurname)
         phrases.push_back({{Split(thing).front()}, {Split(thing)}});
     phrases.push_back({{u"г."_qs, u"Пушкин"_qs}, {Same(u"г."_qs), Split(u"Пушкин|Пушкина|Пушкину|Пушкин|Пушкином|Пушкине")}});
     phrases.push_back({{u"г."_qs, u"Саров"_qs}, {Same(u"г."_qs), Split(u"Саров|Сарова|Сарову|Саров|Саровом|Сарове")}});
-    Check("a surname alone", phrases, 14);
+    // A Georgian surname the dictionary does not know stays as written, never a
+    // plural by its -и («Гелашвилей»).
+    for (const char16_t* georgian : {u"Гелашвили", u"Кипиани", u"Гонгадзе", u"Церетели"})
+        phrases.push_back({{QString::fromUtf16(georgian)}, {Same(QString::fromUtf16(georgian))}});
+    Check("a surname alone", phrases, 18);
 }
 
 // A surname with initials takes the gender its form shows, else the one given (a
@@ -1279,6 +1284,11 @@ TEST(NameSweep, AGivenGenderIsNeverIgnored)
         {u"Иванов А.С.", kPhraseFeminine, u"Иванова А.С.", u"Ивановым А.С."},
         {u"Шевчук", kPhraseFeminine, u"Шевчук", u"Шевчук"},
         {u"Шевчук", kPhraseMasculine, u"Шевчука", u"Шевчуком"},
+        // Her surname in an oblique case (-иной, -ыной) is no man's in -ой: it is
+        // kept, never «Сорокиного»; a man's in -ой declines.
+        {u"Сорокиной Е.В.", kPhraseMasculine, u"Сорокиной Е.В.", u"Сорокиной Е.В."},
+        {u"директору Ильиной А.А.", kPhraseMasculine, u"директору Ильиной А.А.", u"директору Ильиной А.А."},
+        {u"Толстой Л.Н.", kPhraseMasculine, u"Толстого Л.Н.", u"Толстым Л.Н."},
     };
     for (const Row& row : rows) {
         const QString phrase = QString::fromUtf16(row.phrase);

@@ -1433,6 +1433,12 @@ void WomenShortNamesAndLoneSurnames(QStringList& out)
     out << u"г. Пушкин"_qs << u"г. Ростов"_qs << u"г. Саров"_qs << u"г. Королёв"_qs;
     out << u"Шевчук-Грин А.С."_qs << u"Иванов-Петров И.И."_qs << u"Бонч-Бруевич В.Д."_qs << u"Склодовская-Кюри М."_qs
         << u"Салтыков-Щедрин М.Е."_qs << u"Шевчук-Грин Андрей Сергеевич"_qs << u"Фельдман М.И."_qs << u"Грин А.С."_qs;
+    // Men's names in -а, -я and women's in a consonant beside a surname whose form
+    // tells no sex; Georgian and Armenian names; a man's name in -а after «сын».
+    out << u"Миша Шевчук"_qs << u"Шевчук Мыкола"_qs << u"Коля Гуревич"_qs << u"Муса Кох"_qs << u"Юдифь Браун"_qs
+        << u"Ассоль Грин"_qs << u"Гульнур Шевчук"_qs << u"Гелашвили Нино"_qs << u"Гелашвили Гоча"_qs << u"Кипиани Ираклий"_qs
+        << u"Пашинян Арам"_qs << u"Пашинян Анаит"_qs << u"Гелашвили"_qs << u"сын Лёва"_qs << u"сын Лев"_qs << u"генеральному директору Сорокиной Е.В."_qs
+        << u"Ильиной А.А."_qs << u"Толстой Л.Н."_qs << u"Кипиани Ираклий"_qs << u"Ираклий Орлов"_qs;
 }
 
 // Shapes next to the compounds, places, dates, pronouns, participles and lists:

@@ -271,7 +271,9 @@ TEST_F(NamesTest, AFieldAndThePhraseLayerReadANameAlike)
 // One table of names, each through a full-name field and through the phrase layer
 // (`tervik-tool decline`), which give the same forms: women's names with
 // surnames that stay and that decline, in both orders, listed or not; short and
-// unlisted first names beside a surname of a Russian form, which tells the sex.
+// unlisted first names beside a surname of a Russian form, which tells the sex;
+// men's names in -а, -я and women's in a consonant beside a surname that tells
+// none, which their sex decides.
 TEST_F(NamesTest, TheFieldAndThePhraseLayerDeclineOneTableOfNames)
 {
     struct Row {
@@ -305,6 +307,30 @@ TEST_F(NamesTest, TheFieldAndThePhraseLayerDeclineOneTableOfNames)
         // A man's name stays his: his surname in a consonant declines.
         {"Карл Маркс", "Карла Маркса", "Карлу Марксу", "Карлом Марксом"},
         {"Гуревич Марк", "Гуревича Марка", "Гуревичу Марку", "Гуревичем Марком"},
+        // Men's names in -а, -я (short forms, Ukrainian, Arabic) are listed: beside a
+        // surname whose form tells no sex, his surname in a consonant declines.
+        {"Миша Шевчук", "Миши Шевчука", "Мише Шевчуку", "Мишей Шевчуком"},
+        {"Шевчук Мыкола", "Шевчука Мыколы", "Шевчуку Мыколе", "Шевчуком Мыколой"},
+        {"Коля Гуревич", "Коли Гуревича", "Коле Гуревичу", "Колей Гуревичем"},
+        {"Гуревич Лёва", "Гуревича Лёвы", "Гуревичу Лёве", "Гуревичем Лёвой"},
+        {"Юра Браун", "Юры Брауна", "Юре Брауну", "Юрой Брауном"},
+        {"Муса Кох", "Мусы Коха", "Мусе Коху", "Мусой Кохом"},
+        {"Серёжа Лунд", "Серёжи Лунда", "Серёже Лунду", "Серёжей Лундом"},
+        // Women's names in a consonant are listed: her surname in a consonant stays.
+        {"Юдифь Браун", "Юдифи Браун", "Юдифи Браун", "Юдифью Браун"},
+        {"Ассоль Грин", "Ассоли Грин", "Ассоли Грин", "Ассолью Грин"},
+        {"Гульнур Шевчук", "Гульнур Шевчук", "Гульнур Шевчук", "Гульнур Шевчук"},
+        // Georgian and Armenian names: a surname in -швили, -ани never reads as a
+        // plural beside her name; his surname in -ян declines beside his.
+        {"Гелашвили Нино", "Гелашвили Нино", "Гелашвили Нино", "Гелашвили Нино"},
+        {"Кипиани Манана", "Кипиани Мананы", "Кипиани Манане", "Кипиани Мананой"},
+        {"Гелашвили Гоча", "Гелашвили Гочи", "Гелашвили Гоче", "Гелашвили Гочей"},
+        {"Пашинян Арам", "Пашиняна Арама", "Пашиняну Араму", "Пашиняном Арамом"},
+        {"Пашинян Анаит", "Пашинян Анаит", "Пашинян Анаит", "Пашинян Анаит"},
+        {"Шота Кипиани", "Шоты Кипиани", "Шоте Кипиани", "Шотой Кипиани"},
+        // A man's name in -ий the engine does not know declines as «Георгий».
+        {"Кипиани Ираклий", "Кипиани Ираклия", "Кипиани Ираклию", "Кипиани Ираклием"},
+        {"Ираклий Орлов", "Ираклия Орлова", "Ираклию Орлову", "Ираклием Орловым"},
     };
     for (const Row& row : rows) {
         const QString value = QString::fromUtf8(row.value);
