@@ -1,8 +1,8 @@
 #include "document/tervikdoc.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
