@@ -1,5 +1,6 @@
 #include "document/tervikdoc.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -258,16 +259,26 @@ void CTervikDoc::Serialize(CArchive& ar)
 
 bool CTervikDoc::LoadFile(const QString& path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        ReportOpenFailure(path, OpenFailureReason(path, file.errorString()));
+    // Read whole, as every reader of a shared file reads it: a template that
+    // another user's program writes in place is read once that write ends,
+    // and one whose write in place a crash cut off is read as its kept copy
+    // holds it (the copy put back first where this user may write the file).
+    const FileRead read = ReadFileWhole(path);
+    if (!read.IsRead()) {
+        QFile file(path);
+        const QString systemReason = file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
+        ReportOpenFailure(path, OpenFailureReason(path, systemReason));
         return false;
     }
+    QBuffer file;
+    file.setData(read.bytes);
+    file.open(QIODevice::ReadOnly);
     // A file that does not begin with a template's version tag is no
     // template of any version: it is told as damaged, with its path, never
     // as a bare "Unknown format".
     {
-        QFile head(path);
+        QBuffer head;
+        head.setData(read.bytes);
         QString tag;
         bool tagged = false;
         if (head.open(QIODevice::ReadOnly)) {
@@ -371,9 +382,12 @@ bool CTervikDoc::CreateTemplateFile(int kind, const QString& path)
 
 bool TemplateFileLoads(const QString& path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    const FileRead read = ReadFileWhole(path);
+    if (!read.IsRead())
         return false;
+    QBuffer file;
+    file.setData(read.bytes);
+    file.open(QIODevice::ReadOnly);
     try {
         // The tag is read here, so that a tag this program refuses shows no
         // message (CBody::Serialize would show one).
@@ -1381,10 +1395,22 @@ bool CTervikDoc::CloseDocumentKeepingCopy()
                    + failure;
         else
             kept = QStringLiteral("Изменения будут потеряны.");
+        // The cause as it stands: the file's own rights or ACL (and whom to
+        // ask), else its folder's; none named when neither refuses (a full
+        // disk: the message of the save said why).
+        QString cause = WriteProtectionReason(filePath);
+        if (cause.isEmpty())
+            cause = FolderChangeRefusal(QFileInfo(WrittenPathOf(filePath)).absolutePath());
+        if (!cause.isEmpty()) {
+            while (cause.endsWith(QLatin1Char('.')))
+                cause.chop(1);
+            cause = QStringLiteral(" Причина: ") + cause + QLatin1Char('.');
+        }
         const MsgReply reply = ShowMessage(
-            QStringLiteral("Документ \"%1\" не сохранен: не удалось записать файл \"%2\". Документ остается "
-                           "открытым. %3\n\nЗакрыть документ без сохранения? %4")
-                .arg(QFileInfo(filePath).fileName(), ShownPath(filePath), CurrentProfile().unsavedCloseHint, kept),
+            QStringLiteral("Документ \"%1\" не сохранен: не удалось записать файл \"%2\".%3 Документ остается "
+                           "открытым. %4\n\nЗакрыть документ без сохранения? %5")
+                .arg(QFileInfo(filePath).fileName(), ShownPath(filePath), cause, CurrentProfile().unsavedCloseHint,
+                     kept),
             MsgButtons::YesNo, MsgIcon::Warning, MsgReply::No); // Enter keeps the document open
         return reply == MsgReply::Yes;
     };

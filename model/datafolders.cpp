@@ -690,15 +690,9 @@ QString CDataFolders::RestoreFromBackup(const QString& filePath,
     // autosave or the close would write over it or delete it): the file is
     // kept as it is, the copy is kept under another name (so that it is never
     // offered again at the next opening), and the user is told where it lies.
-    QByteArray data;
-    bool readable = false;
-    {
-        QFile source(copyPath);
-        if (source.open(QIODevice::ReadOnly)) {
-            data = source.readAll();
-            readable = source.error() == QFileDevice::NoError;
-        }
-    }
+    const FileRead copyRead = ReadFileWhole(copyPath);
+    const QByteArray data = copyRead.bytes;
+    const bool readable = copyRead.IsRead();
     const bool loads = readable && copyLoads && copyLoads(copyPath);
     if (loads && !writing) {
         if (writeProtected) {

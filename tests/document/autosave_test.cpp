@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <functional>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@
 #include "platform/program.h"
 #include "platform/settingsstore.h"
 #include "platform/sharedfilelock.h"
+#include "platform/wholefile.h"
 #include "document/tervikdoc.h"
 
 namespace {
@@ -1715,8 +1717,23 @@ TEST_F(AutosaveTest, AnotherUsersCrashCopyIsPutBackWhateverItsTime)
         const QByteArray name = QFile::encodeName(shared);
         ASSERT_EQ(chown(name.constData(), uid_t(testenv::kOfficeUsers[2]), gid_t(testenv::kOfficeGroup)), 0);
         ASSERT_EQ(chmod(name.constData(), 0664), 0);
+        ASSERT_TRUE(testenv::SetAcl(shared, QStringLiteral("u:40009:r--")));
         ASSERT_TRUE(SetModified(shared, QDateTime::currentDateTime().addSecs(-3600)));
         const QString copy = office + QStringLiteral("~@Договор.adf");
+        const QByteArray aclBefore = testenv::AclOf(shared);
+        ASSERT_FALSE(aclBefore.isEmpty());
+        // The template stays the file its owner made: the same inode, owner,
+        // group, mode and ACL.
+        const auto keptAsMade = [&name, &shared, &aclBefore](const struct stat& made, const char* when) {
+            SCOPED_TRACE(when);
+            struct stat now {};
+            ASSERT_EQ(::stat(name.constData(), &now), 0);
+            EXPECT_EQ(now.st_ino, made.st_ino);
+            EXPECT_EQ(now.st_uid, made.st_uid);
+            EXPECT_EQ(now.st_gid, made.st_gid);
+            EXPECT_EQ(now.st_mode, made.st_mode);
+            EXPECT_EQ(testenv::AclOf(shared), aclBefore);
+        };
         {
             OtherProgram first(1, shared, QString(), 0, 022);
             ASSERT_EQ(first.Opened(), 0);
@@ -1744,17 +1761,14 @@ TEST_F(AutosaveTest, AnotherUsersCrashCopyIsPutBackWhateverItsTime)
         OtherProgram second(2, shared, QString(), 1, 022);
         EXPECT_EQ(second.Opened(), 0) << "put back without a word";
         EXPECT_EQ(AnswerIn(shared), crashed);
-        struct stat after {};
-        ASSERT_EQ(::stat(name.constData(), &after), 0);
-        // (Who owns a file written again is the whole-file writer's to keep.)
-        EXPECT_EQ(after.st_gid, before.st_gid);
-        EXPECT_EQ(after.st_mode, before.st_mode);
+        keptAsMade(before, "after the put-back");
         // The second user's work goes on from there; its autosave writes
         // over nothing that is in no other file.
         EXPECT_EQ(second.Do('a'), 0);
         EXPECT_EQ(AnswerIn(shared), crashed);
         EXPECT_EQ(second.Do('c'), 0);
         EXPECT_EQ(AnswerIn(shared), OtherProgram::Work(2, 0));
+        keptAsMade(before, "after the second user's save");
         EXPECT_EQ(QDir(office).entryList({QStringLiteral("*копия автосохранения*")}, QDir::Files), QStringList());
     }
 }
@@ -1918,4 +1932,205 @@ TEST_F(AutosaveTest, StartUpFindsTheCrashCopiesThatHoldWork)
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QFile::rename(path + QStringLiteral(".new"), path));
     EXPECT_EQ(FindCrashCopies({}, {folder}).size(), 0u);
+}
+
+// A template that another user's program writes in place (another user's
+// file shared through the group) is opened whole: an opening while the write
+// goes on waits for it and reads the new bytes, never the half written file;
+// a write in place that a crash cut off is taken back from its kept copy
+// before the template is read, and the template keeps its inode.
+TEST_F(AutosaveTest, ATemplateWrittenInPlaceIsOpenedWhole)
+{
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "two user ids need root";
+    }
+    const QByteArray newer = ForeignCopy(QStringLiteral("сохранено другим пользователем"));
+    ASSERT_FALSE(newer.isEmpty());
+    const QString originalAnswer = AnswerIn(path);
+    for (const bool cutOff : {false, true}) {
+        SCOPED_TRACE(cutOff ? "the writer is killed in the middle" : "the writer ends its write");
+        const QString office = testenv::MakeOfficeFolder(QStringLiteral("office-inplace"));
+        const QString shared = office + QStringLiteral("Договор.adf");
+        ASSERT_TRUE(testenv::WriteFileBytes(shared, original));
+        const QByteArray name = QFile::encodeName(shared);
+        ASSERT_EQ(chown(name.constData(), uid_t(testenv::kOfficeUsers[0]), gid_t(testenv::kOfficeGroup)), 0);
+        ASSERT_EQ(chmod(name.constData(), 0664), 0);
+        struct stat made {};
+        ASSERT_EQ(::stat(name.constData(), &made), 0);
+
+        // Office user 1 (mask 022) writes the template in place as the
+        // whole-file writer does: under the file's lock and its in-place
+        // byte, the whole old file kept beside it first; it stops after
+        // half the new bytes until it is let go (or is cut off there).
+        int ready[2], go[2];
+        ASSERT_EQ(pipe(ready), 0);
+        ASSERT_EQ(pipe(go), 0);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            if (!testenv::BecomeOfficeUser(1, 022))
+                _exit(3);
+            const CSharedFileLock lock(shared);
+            const CSharedFileLock inPlace(shared, CSharedFileLock::kWaitMs, CSharedFileLock::Kind::InPlace);
+            QFile copy(KeptCopyOf(shared));
+            QFile file(shared);
+            const qsizetype half = newer.size() / 2;
+            bool done = lock.IsHeld() && inPlace.IsHeld() && copy.open(QIODevice::WriteOnly)
+                        && copy.write(original) == original.size() && copy.flush()
+                        && file.open(QIODevice::ReadWrite) && file.resize(0)
+                        && file.write(newer.left(half)) == half && file.flush();
+            copy.close();
+            (void)!write(ready[1], done ? "1" : "0", 1);
+            if (cutOff)
+                _exit(0); // no end of the write, no removal of the copy
+            char c;
+            (void)!read(go[0], &c, 1);
+            done = done && file.write(newer.mid(half)) == newer.size() - half && file.flush();
+            file.close();
+            done = done && QFile::remove(KeptCopyOf(shared));
+            _exit(done ? 0 : 1);
+        }
+        char c = 0;
+        ASSERT_EQ(read(ready[0], &c, 1), 1);
+        ASSERT_EQ(c, '1');
+        int status = 0;
+        if (cutOff) {
+            ASSERT_EQ(waitpid(writer, &status, 0), writer);
+            ASSERT_TRUE(QFileInfo::exists(KeptCopyOf(shared)));
+            // Root opens it: the copy is put back before the template is read.
+            MessageRecorder messages;
+            CTervikDoc doc;
+            ASSERT_TRUE(doc.SerializeFile(shared, 1, false)) << messages.Texts().join(u'|').toStdString();
+            EXPECT_EQ(doc.body.dialogTree.sections[0].paragraphs[0].header.text2, originalAnswer);
+            EXPECT_EQ(messages.Texts(), QStringList());
+            EXPECT_FALSE(QFileInfo::exists(KeptCopyOf(shared)));
+            EXPECT_EQ(testenv::ReadFileBytes(shared), original);
+            EXPECT_TRUE(doc.OnCloseDocument());
+        } else {
+            // Office user 2 reads the template while the write goes on; the
+            // writer is let go once the reading waits on the folder's lock
+            // file (it holds it open), or has read without waiting: it reads
+            // the new bytes whole.
+            int said[2];
+            ASSERT_EQ(pipe(said), 0);
+            const pid_t reader = fork();
+            if (reader == 0) {
+                close(said[0]);
+                if (!testenv::BecomeOfficeUser(2, 022))
+                    testenv::EndChild(3);
+                (void)!write(said[1], "<", 1);
+                QByteArray out;
+                {
+                    MessageRecorder messages;
+                    CTervikDoc doc;
+                    out = doc.LoadFile(shared) ? doc.body.dialogTree.sections[0].paragraphs[0].header.text2.toUtf8()
+                                               : ("not opened: " + messages.Texts().join(u'|')).toUtf8();
+                }
+                (void)!write(said[1], out.constData(), size_t(out.size()));
+                close(said[1]);
+                testenv::EndChild(0);
+            }
+            close(said[1]);
+            ASSERT_EQ(read(said[0], &c, 1), 1);
+            ASSERT_EQ(c, '<');
+            const QString lockFile = CSharedFileLock::LockPathOf(shared);
+            const auto waitsOnTheLock = [reader, &lockFile] {
+                const QDir fds(QStringLiteral("/proc/%1/fd").arg(reader));
+                for (const QFileInfo& fd : fds.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
+                    if (fd.symLinkTarget() == lockFile)
+                        return true;
+                return false;
+            };
+            for (;;) {
+                struct pollfd answered = {said[0], POLLIN, 0};
+                if (::poll(&answered, 1, 5) != 0 || waitsOnTheLock())
+                    break;
+            }
+            (void)!write(go[1], "x", 1);
+            QByteArray answer;
+            char buffer[4096];
+            for (ssize_t n; (n = read(said[0], buffer, sizeof buffer)) > 0;)
+                answer.append(buffer, n);
+            close(said[0]);
+            ASSERT_EQ(waitpid(reader, &status, 0), reader);
+            ASSERT_EQ(waitpid(writer, &status, 0), writer);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the writer failed";
+            EXPECT_EQ(QString::fromUtf8(answer), QStringLiteral("сохранено другим пользователем"));
+            EXPECT_EQ(testenv::ReadFileBytes(shared), newer);
+        }
+        for (int* fds : {ready, go}) {
+            close(fds[0]);
+            close(fds[1]);
+        }
+        struct stat now {};
+        ASSERT_EQ(::stat(name.constData(), &now), 0);
+        EXPECT_EQ(now.st_ino, made.st_ino);
+        EXPECT_EQ(now.st_uid, made.st_uid);
+        EXPECT_EQ(now.st_mode, made.st_mode);
+    }
+}
+
+// A save refused at the close names its real cause in the close's message:
+// the file's own rights (an ACL that lets this user only read it, in a
+// folder he may write), with its owner to ask; or the folder he may not
+// write (with a file of his own he may write), with the folder's owner to
+// ask. Neither is told as the other.
+TEST_F(AutosaveTest, TheCloseAfterARefusedSaveNamesItsCause)
+{
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "two user ids need root";
+    }
+    enum class Cause { FileAcl, Folder };
+    const struct Case {
+        const char* what;
+        Cause cause;
+        const char* said;
+        const char* notSaid;
+    } cases[] = {
+        {"the file's ACL lets him only read it", Cause::FileAcl, "нет права изменять его", "в папке"},
+        {"the folder's ACL keeps him from making files", Cause::Folder,
+         "нет права создавать, переименовывать и удалять файлы в папке", "нет права изменять его"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString office = testenv::MakeOfficeFolder(QStringLiteral("office-closehint"));
+        const QString shared = office + QStringLiteral("Договор.adf");
+        ASSERT_TRUE(testenv::WriteFileBytes(shared, original));
+        const QByteArray name = QFile::encodeName(shared);
+        const unsigned owner = c.cause == Cause::FileAcl ? testenv::kOfficeUsers[0] : testenv::kOfficeUsers[1];
+        ASSERT_EQ(chown(name.constData(), uid_t(owner), gid_t(testenv::kOfficeGroup)), 0);
+        ASSERT_EQ(chmod(name.constData(), 0664), 0);
+        {
+            const CSharedFileLock lock(shared); // the folder's lock file, made while it may be
+            ASSERT_TRUE(lock.IsHeld());
+        }
+        if (c.cause == Cause::FileAcl)
+            ASSERT_TRUE(testenv::SetAcl(shared, QStringLiteral("u:40002:r--")));
+        else
+            ASSERT_TRUE(testenv::SetAcl(office, QStringLiteral("u:40002:r-x")));
+        const testenv::ChildRun run = testenv::RunAsOfficeUser(1, 022, [&] {
+            MessageRecorder messages;
+            QByteArray out;
+            {
+                CTervikDoc doc;
+                if (!doc.SerializeFile(shared, 1, false))
+                    return QByteArray("not opened");
+                doc.body.dialogTree.sections[0].paragraphs[0].header.text2 = QStringLiteral("изменено");
+                doc.m_bEditBufferChanged = 1;
+                out = doc.OnCloseDocument() ? "closed" : "open";
+                for (const QString& text : messages.Texts())
+                    if (text.contains(QStringLiteral("не сохранен")))
+                        out += "\n" + text.toUtf8();
+                messages.QueueReply(MsgReply::Ok);
+                messages.QueueReply(MsgReply::Yes);
+                doc.OnCloseDocument();
+            }
+            return out;
+        });
+        const QString out = QString::fromUtf8(run.out);
+        EXPECT_TRUE(out.startsWith(QStringLiteral("open\nДокумент \"Договор.adf\" не сохранен"))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QString::fromUtf8(c.said))) << out.toStdString();
+        EXPECT_FALSE(out.contains(QString::fromUtf8(c.notSaid))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("Попросите владельца"))) << out.toStdString();
+        EXPECT_EQ(testenv::ReadFileBytes(shared), original);
+    }
 }
