@@ -277,19 +277,30 @@ bool ReadToolStream(QIODevice& in, const QString& name, QByteArray* bytes, QStri
     return true;
 }
 
-bool CheckToolInput(const QString& path, QString* why, qint64 most)
+namespace {
+// Why a path the tool is to read is no plain file (missing, a broken link, a
+// folder, a device), or false where it is one.
+bool NoPlainFile(const QFileInfo& info, const QString& path, QString* why)
 {
-    const QFileInfo info(path);
     if (!info.exists()) {
         *why = QStringLiteral("cannot read \"%1\": %2").arg(path, info.isSymLink() ? QStringLiteral("the link leads nowhere")
                                                                                     : QStringLiteral("no such file"));
-        return false;
+        return true;
     }
     if (!info.isFile()) {
         *why = QStringLiteral("cannot read \"%1\": it is %2, not a file")
                    .arg(path, info.isDir() ? QStringLiteral("a folder") : QStringLiteral("a device, a pipe or a socket"));
-        return false;
+        return true;
     }
+    return false;
+}
+} // namespace
+
+bool CheckToolInput(const QString& path, QString* why, qint64 most)
+{
+    const QFileInfo info(path);
+    if (NoPlainFile(info, path, why))
+        return false;
     if (info.size() > most) {
         *why = TooLargeText(path, info.size(), most);
         return false;
@@ -300,16 +311,8 @@ bool CheckToolInput(const QString& path, QString* why, qint64 most)
 bool ReadToolInput(const QString& path, QByteArray* bytes, QString* why, qint64 most)
 {
     const QFileInfo info(path);
-    if (!info.exists()) {
-        *why = QStringLiteral("cannot read \"%1\": %2").arg(path, info.isSymLink() ? QStringLiteral("the link leads nowhere")
-                                                                                    : QStringLiteral("no such file"));
+    if (NoPlainFile(info, path, why))
         return false;
-    }
-    if (!info.isFile()) {
-        *why = QStringLiteral("cannot read \"%1\": it is %2, not a file")
-                   .arg(path, info.isDir() ? QStringLiteral("a folder") : QStringLiteral("a device, a pipe or a socket"));
-        return false;
-    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *why = QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString());
