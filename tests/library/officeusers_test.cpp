@@ -78,7 +78,7 @@ public:
         *text = typed;
         return true;
     }
-    bool NewTemplateDialog(QString*, int*, QString*) override { return false; }
+    bool NewTemplateDialog(QString*, int*, QString*, const NewTemplateRefusal&) override { return false; }
     int AskExcludeOrDelete(const QString&) override { return 2; }
     bool ChooseFileToAdd(const QString&, const QString&, const QString&, QString*) override { return false; }
     bool StartDetached(const QString&, const QStringList&) override { return false; }
