@@ -96,7 +96,7 @@ inline constexpr WrittenFileKind kWrittenFiles[] = {
      "*.pdf", false,
      "editor/ui/printing.cpp: PrintPdfPagesToFile, ApplicationPrinter; programa/ui/tervikapp.cpp: "
      "CTervikApp::ProcessShellCommand; programb/ui/ddeserver.cpp: PrintForShell"},
-    {"Word export", "*.doc", false, "htmlview/export.cpp: WriteWholeFile, "
+    {"Word export", "*.doc", false, "htmlview/export.cpp: WriteWholeFile, SaveDocumentAs, "
      "CExportFiles::DeleteAll (the export's own files removed)"},
     {"user's spelling dictionary", "the user dictionary", false, "programb/userdictionary.cpp: CUserDictionary::Save"},
     {"stamp of the dictionary of word forms checked whole", "<user's cache>/tervik/word-forms-checked", false,
