@@ -691,7 +691,20 @@ PhraseHead AnalysePhraseHead(const QString& text)
                                 : "the first noun after its modifiers is the head";
         if (IsGenericPlaceNoun(lower)) {
             qsizetype name = k + 1;
-            while (name < all.size() && IsAdjectivalWord(lowerAt(name)) && IsCapital(wordAt(name).front()))
+            // A capitalised possessive in -ов, -ев, -ин, -ын before a word the
+            // dictionary reads as a place's name goes with it as an adjective
+            // does («город Сергиев Посад»: города Сергиева Посада).
+            const auto possessiveBeforePlace = [&](qsizetype i) {
+                if (i + 1 >= all.size() || !IsCapital(wordAt(i).front()) || !IsCapital(wordAt(i + 1).front())
+                    || !EndsWithAny(lowerAt(i), {u"ов", u"ев", u"ин", u"ын"}))
+                    return false;
+                for (const WordReading& r : GetWordReadings(lowerAt(i + 1)))
+                    if (r.partOfSpeech == kWordNoun && r.properName && r.grammaticalCase == kWordNominative)
+                        return true;
+                return false;
+            };
+            while (name < all.size() && IsCapital(wordAt(name).front())
+                   && (IsAdjectivalWord(lowerAt(name)) || possessiveBeforePlace(name)))
                 ++name;
             if (name < all.size() && IsDecliningProperName(wordAt(name))) {
                 last = name;

@@ -166,6 +166,10 @@ QString TrailingComplement(const QString& member)
     // preposition («выписка из реестра»).
     if (start == words.size() || start < 1 || IsPreposition(LowerEachChar(words.at(start - 1))))
         return {};
+    // A numeral's counted words are no complement either: they go with the
+    // numeral («…, шкаф и два стула»).
+    if (GetNumeralAgreement(LowerEachChar(words.at(start - 1))) != kNotNumeral)
+        return {};
     return words.mid(start).join(u' ');
 }
 

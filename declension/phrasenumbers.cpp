@@ -135,7 +135,19 @@ bool CountsLivingBeings(const QStringList& counted, bool afterFive)
         if (IsPluralAdjectiveForm(lower))
             continue;
         const QString plural = CountedNominativePlural(lower, afterFive);
-        return !plural.isEmpty() && NounNamesLivingBeing(plural);
+        if (!plural.isEmpty() && NounNamesLivingBeing(plural))
+            return true;
+        // A plural of another stem than the engine's guess («брата»: братья,
+        // «сына»: сыновья): the counted form itself, where the dictionary reads it
+        // as a living being's noun in every reading, one of them the genitive a
+        // count asks.
+        bool genitive = false;
+        for (const WordReading& r : GetWordReadings(lower)) {
+            if (r.partOfSpeech != kWordNoun || r.properName || !r.animate)
+                return false;
+            genitive = genitive || r.grammaticalCase == kWordGenitive;
+        }
+        return genitive;
     }
     return false;
 }

@@ -380,7 +380,12 @@ QString DeclineHyphenatedWord(const QString& word, int fieldCase, int animate)
     };
     // Two nouns naming one person share its animacy: the accusative of a man's
     // noun after an animate one is its genitive («юриста-консульта»).
+    // A masculine thing named first is the thing the whole compound names: a
+    // living being's noun after it takes the accusative of a thing
+    // («завод-изготовитель»: the accusative is the nominative). After a feminine or
+    // neuter thing usage wavers and the later noun keeps its own animacy.
     bool personBefore = false;
+    bool thingBefore = false;
     for (qsizetype i = 0; i < fixedTail; ++i) {
         if (parts.at(i).isEmpty())
             continue;
@@ -390,9 +395,17 @@ QString DeclineHyphenatedWord(const QString& word, int fieldCase, int animate)
         int partAnimate = animate;
         const QString lower = LowerEachChar(parts.at(i));
         DeclineWord(lower, 1, &gender, &partAnimate, &g_declScratch);
-        const bool accusativeOfPerson = personBefore && (fieldCase == 4 || fieldCase == 5)
-            && gender == kDeclMasculine;
+        const bool accusative = fieldCase == 4 || fieldCase == 5;
+        const bool accusativeOfPerson = personBefore && accusative && gender == kDeclMasculine;
+        if (thingBefore && accusative && (gender == kDeclMasculine || gender == kDeclPlural) && partAnimate == 1) {
+            if (PhraseTracing())
+                PhraseTraceNote(QStringLiteral("«%1» after a thing's noun names the thing: its accusative is its nominative")
+                                    .arg(lower));
+            continue;
+        }
         parts[i] = DeclineWordKeepingCapital(parts.at(i), accusativeOfPerson ? 2 : fieldCase, animate);
+        thingBefore = thingBefore
+            || (i == 0 && (gender == kDeclMasculine || gender == kDeclPlural) && DictionaryNounAnimacy(lower) == 0);
         personBefore = personBefore || partAnimate == 1;
     }
     return parts.join(u'-');

@@ -119,6 +119,29 @@ TEST(HyphenatedWords, TwoNounsNamingAPersonAndFixedModifiers)
     });
 }
 
+// A masculine thing named first is what the compound names: a living being's noun
+// after it takes a thing's accusative, the nominative («завод-изготовитель»,
+// «город-герой»); after a living being, or a feminine or neuter thing, the later
+// noun keeps its own animacy.
+TEST(HyphenatedWords, ALivingBeingAfterAMasculineThingTakesAThingsAccusative)
+{
+    ExpectPhrases({
+        {"завод-изготовитель", 4, "завод-изготовитель"},
+        {"завод-изготовитель", 5, "завод-изготовитель"},
+        {"заводы-изготовители", 4, "заводы-изготовители"},
+        {"банк-кредитор", 4, "банк-кредитор"},
+        {"город-герой", 4, "город-герой"},
+        // Other cases, and neighbours that keep their forms.
+        {"завод-изготовитель", 2, "завода-изготовителя"},
+        {"заводы-изготовители", 2, "заводов-изготовителей"},
+        {"женщина-врач", 4, "женщину-врача"},
+        {"член-корреспондент", 4, "члена-корреспондента"},
+        {"члены-корреспонденты", 4, "членов-корреспондентов"},
+        {"школа-интернат", 4, "школу-интернат"},
+        {"вагон-ресторан", 4, "вагон-ресторан"},
+    });
+}
+
 // A town named by two capitalised words, the last a noun: the first part stays
 // and the last declines (by the dictionary's forms of the whole name where the
 // engine keeps a short last part); a town whose last part is an adjective, and
@@ -131,6 +154,12 @@ TEST(HyphenatedWords, TownsOfTwoNounsDeclineTheirLastPart)
         {"Нарьян-Мар", 2, "Нарьян-Мара"},
         {"Нарьян-Мар", 7, "Нарьян-Маре"},
         {"город Нарьян-Мар", 3, "городу Нарьян-Мару"},
+        // After «город» a possessive before a place's name goes with it as an
+        // adjective does, and both decline.
+        {"город Сергиев Посад", 2, "города Сергиева Посада"},
+        {"город Сергиев Посад", 6, "городом Сергиевым Посадом"},
+        {"город Сергиев Посад", 7, "городе Сергиевом Посаде"},
+        {"город Гусев", 2, "города Гусева"},
         {"Кирово-Чепецк", 2, "Кирово-Чепецка"},
         {"Йошкар-Ола", 2, "Йошкар-Олы"},
         {"Петропавловск-Камчатский", 2, "Петропавловска-Камчатского"},
