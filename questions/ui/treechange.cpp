@@ -471,24 +471,29 @@ void CTreeChange::resizeEvent(QResizeEvent* event)
 
 // ---------------------------------------------------------------- commands
 
-void CTreeChange::OnNewDialog()
+// Asks for a dialog's caption until the model takes it: a refused caption is
+// said, and the prompt opens again with what was typed. True when taken.
+bool CTreeChange::AskDialogCaption(const QString& title, const QString& label, QString typed,
+                                   const std::function<bool(const QString&)>& take)
 {
-    // A refused caption is said, and the prompt opens again with what was typed.
-    QString typed;
     for (;;) {
-        CDlgSimple1 prompt(QStringLiteral(" Новый диалог"), QStringLiteral(" Заголовок окна нового диалога"), typed,
-                           this);
+        CDlgSimple1 prompt(title, label, typed, this);
         if (prompt.exec() != QDialog::Accepted)
-            return;
+            return false;
         typed = prompt.text;
-        if (m_model.NewDialog(typed)) {
-            Refresh();
-            return;
-        }
+        if (take(typed))
+            return true;
         if (m_model.Refusal().isEmpty())
-            return;
+            return false;
         ShowMessage(m_model.Refusal(), MsgButtons::Ok, MsgIcon::Warning);
     }
+}
+
+void CTreeChange::OnNewDialog()
+{
+    if (AskDialogCaption(QStringLiteral(" Новый диалог"), QStringLiteral(" Заголовок окна нового диалога"), QString(),
+                         [this](const QString& caption) { return m_model.NewDialog(caption); }))
+        Refresh();
 }
 
 void CTreeChange::OnNewVariable()
@@ -520,20 +525,10 @@ void CTreeChange::OnChange()
     if (!selected)
         return;
     if (selected->Kind() == DialogTreeItemDialog) {
-        QString typed = selected->text;
-        for (;;) {
-            CDlgSimple1 prompt(QStringLiteral(" Диалог"), QStringLiteral(" Заголовок окна диалога"), typed, this);
-            if (prompt.exec() != QDialog::Accepted)
-                return;
-            typed = prompt.text;
-            if (m_model.ChangeDialog(typed)) {
-                Refresh();
-                return;
-            }
-            if (m_model.Refusal().isEmpty())
-                return;
-            ShowMessage(m_model.Refusal(), MsgButtons::Ok, MsgIcon::Warning);
-        }
+        if (AskDialogCaption(QStringLiteral(" Диалог"), QStringLiteral(" Заголовок окна диалога"), selected->text,
+                             [this](const QString& caption) { return m_model.ChangeDialog(caption); }))
+            Refresh();
+        return;
     }
     VariableDefinition definition;
     if (!m_model.ChangeVariableRequest(definition))

@@ -102,6 +102,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool AskDialogCaption(const QString& title, const QString& label, QString typed,
+                          const std::function<bool(const QString&)>& take);
     void Build();
     void UpdateButtons();
     void Refresh();
