@@ -49,6 +49,11 @@ struct Entry {
 // The byte held while a file is written in place, beside the byte of its
 // lock (the file's byte is below 2^62).
 constexpr long long kInPlaceBit = 1ll << 62;
+// The bytes of a file itself (far past its end: no program reads or writes
+// there) locked while it is written in place, and by its writers when it
+// has more than one name.
+constexpr long long kFileInPlaceByte = 1ll << 62;
+constexpr long long kFileWriteByte = (1ll << 62) + 1;
 std::mutex g_mutex;
 std::map<std::pair<unsigned long long, unsigned long long>, Entry> g_entries;
 
@@ -112,6 +117,15 @@ bool SameFile(int fd, const QByteArray& name)
     struct stat byFd {};
     struct stat byName {};
     return ::fstat(fd, &byFd) == 0 && ::lstat(name.constData(), &byName) == 0 && byFd.st_dev == byName.st_dev
+           && byFd.st_ino == byName.st_ino;
+}
+
+// Whether the file open at `fd` is the one `name` (a link followed) names.
+bool SameFileFollowed(int fd, const QByteArray& name)
+{
+    struct stat byFd {};
+    struct stat byName {};
+    return ::fstat(fd, &byFd) == 0 && ::stat(name.constData(), &byName) == 0 && byFd.st_dev == byName.st_dev
            && byFd.st_ino == byName.st_ino;
 }
 
@@ -337,6 +351,7 @@ CSharedFileLock::CSharedFileLock(const QString& path, int waitMs, Kind kind)
     };
 
     int fd = -1;
+    const auto takeLockFileByte = [&] {
     for (;;) {
         if (fd < 0 && kind == Kind::Read) {
             // No lock file (or none this user may read): no file of the
@@ -429,10 +444,158 @@ CSharedFileLock::CSharedFileLock(const QString& path, int waitMs, Kind kind)
         }
         pause();
     }
+    };
+    takeLockFileByte();
+    // The lock of the file itself, by its identity: a reader's whether or
+    // not the lock file let it in (no lock file, an earlier version's writer
+    // still holding its byte after the wait); a writer's once he holds the
+    // lock file's byte.
+    if (kind != Kind::Read && m_fd < 0)
+        return;
+    const QString file = WrittenPathOf(path);
+    if (kind == Kind::Write) {
+        // Two names of one file: its writers through either take turns.
+        struct stat st {};
+        if (::stat(QFile::encodeName(file).constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink < 2)
+            return;
+        if (::faccessat(AT_FDCWD, QFile::encodeName(file).constData(), W_OK, AT_EACCESS) != 0)
+            return; // refused when he writes
+    }
+    const long long offset = kind == Kind::Write ? kFileWriteByte : kFileInPlaceByte;
+    const int error = TakeFileLock(file, offset, type, std::max<qint64>(deadline.remainingTime(), 0));
+    if (error == 0)
+        return;
+    if (kind == Kind::Read) {
+        m_heldElsewhere = m_heldElsewhere || IsBusyError(error);
+        return;
+    }
+    Release();
+    if (IsBusyError(error))
+        busy();
+    else
+        m_error = QStringLiteral("Файл \"%1\" не удалось сохранить: %2").arg(shown, SystemReason(error));
+}
+
+int CSharedFileLock::TakeFileLock(const QString& path, long long offset, short type, long long deadlineMs)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const QDeadlineTimer deadline(deadlineMs);
+    int fd = -1;
+    for (;;) {
+        if (fd < 0) {
+            fd = ::open(name.constData(), (type == F_RDLCK ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+            if (fd < 0) {
+                // No file: nothing is written in place. A file that this
+                // reader cannot open is not read either; a writer's refusal
+                // is never told as busy.
+                if (errno == ENOENT || type == F_RDLCK)
+                    return 0;
+                return errno == EACCES ? EPERM : errno;
+            }
+            struct stat st {};
+            if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+                ::close(fd);
+                return 0; // no plain file: never written in place
+            }
+            m_fileDev = static_cast<unsigned long long>(st.st_dev);
+            m_fileIno = static_cast<unsigned long long>(st.st_ino);
+        }
+        int error = EAGAIN;
+        bool replaced = false;
+        {
+            const std::lock_guard<std::mutex> guard(g_mutex);
+            Entry& entry = g_entries[{m_fileDev, m_fileIno}];
+            const auto readers = entry.readers.find(offset);
+            if (type == F_RDLCK && readers != entry.readers.end() && !entry.held.count(offset)) {
+                ++readers->second;
+                m_fileClassic = true;
+                m_fileFd = fd;
+                m_fileOffset = offset;
+                return 0;
+            }
+            if (!entry.held.count(offset) && readers == entry.readers.end()) {
+                error = TryLock(fd, type, offset, 1, &m_fileClassic);
+                if (error == 0) {
+                    // The name holds another file now (a new version renamed
+                    // into place meanwhile): that one's lock is taken.
+                    if (SameFileFollowed(fd, name)) {
+                        if (type != F_RDLCK)
+                            entry.held[offset] = std::this_thread::get_id();
+                        else if (m_fileClassic)
+                            entry.readers[offset] = 1;
+                        m_fileFd = fd;
+                        m_fileOffset = offset;
+                        return 0;
+                    }
+                    Unlock(fd, offset, 1, m_fileClassic);
+                    replaced = true;
+                }
+            }
+            if (replaced || !IsBusyError(error) || deadline.hasExpired()) {
+                if (g_classicOnly.load() && !entry.Empty())
+                    entry.closeAtRelease.push_back(fd);
+                else
+                    ::close(fd);
+                if (entry.Empty() && entry.closeAtRelease.empty())
+                    g_entries.erase({m_fileDev, m_fileIno});
+                fd = -1;
+            }
+        }
+        if (replaced)
+            continue;
+        if (!IsBusyError(error))
+            return error;
+        if (fd < 0)
+            return EAGAIN;
+        const qint64 ms = std::min<qint64>(QRandomGenerator::global()->bounded(2, 20), deadline.remainingTime());
+        QThread::msleep(static_cast<unsigned long>(std::max<qint64>(ms, 0)));
+    }
+}
+
+// Lets a lock of this program go: the byte `offset` of the file open at
+// `fd` (device, inode), held by a writer or read.
+static void ReleaseByte(int fd, unsigned long long dev, unsigned long long ino, long long offset, bool classic, bool reader)
+{
+    const std::lock_guard<std::mutex> guard(g_mutex);
+    const auto it = g_entries.find({dev, ino});
+    bool unlock = true;
+    if (!reader) {
+        if (it != g_entries.end())
+            it->second.held.erase(offset);
+    } else if (classic && it != g_entries.end()) {
+        // The program's last reader of the byte lets its lock go.
+        const auto readers = it->second.readers.find(offset);
+        if (readers != it->second.readers.end() && --readers->second > 0)
+            unlock = false;
+        else if (readers != it->second.readers.end())
+            it->second.readers.erase(readers);
+    }
+    if (unlock)
+        Unlock(fd, offset, 1, classic);
+    if (it == g_entries.end()) {
+        ::close(fd);
+    } else {
+        Entry& entry = it->second;
+        // Another classic lock of this program in the file: closing would
+        // let it go.
+        if (classic && !entry.Empty())
+            entry.closeAtRelease.push_back(fd);
+        else
+            ::close(fd);
+        if (entry.Empty()) {
+            for (const int other : entry.closeAtRelease)
+                ::close(other);
+            g_entries.erase(it);
+        }
+    }
 }
 
 void CSharedFileLock::Release()
 {
+    if (m_fileFd >= 0) {
+        ReleaseByte(m_fileFd, m_fileDev, m_fileIno, m_fileOffset, m_fileClassic, m_kind == Kind::Read);
+        m_fileFd = -1;
+    }
     if (m_fd < 0)
         return;
     const std::lock_guard<std::mutex> guard(g_mutex);

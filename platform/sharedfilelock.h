@@ -28,11 +28,19 @@
 //
 // A file written in place (platform/wholefile.h: one that a new version
 // renamed into place could not keep as it is) is written under this lock and,
-// while its bytes change, under a second byte of its own (`Kind::InPlace`);
-// a reader takes that byte shared (`Kind::Read`, which needs no right to
-// write the lock file and makes none), so that it waits for a write in place
-// to end rather than read the file half written, and never waits on a
-// writer that merely holds the file's lock.
+// while its bytes change, under a lock of the file itself (`Kind::InPlace`:
+// a byte of the file, far past its end, locked on a descriptor of the file
+// open for writing); a reader takes that byte shared (`Kind::Read`, on a
+// descriptor open for reading: it needs no right but to read the file and
+// makes nothing), so that it waits for a write in place to end rather than
+// read the file half written, and never waits on a writer that merely holds
+// the file's lock. That lock belongs to the file, by its identity: every
+// name of it (a hard link in the same folder or in another) has the one
+// lock. (Both kinds also take a byte of the folder's lock file, chosen by
+// the name, as earlier versions did, so that their writers and readers keep
+// apart from these.) The file's writer also locks a byte of the file itself
+// when the file has more than one name (hard links) and he may write it, so
+// that two writers through two names of one file take turns.
 //
 // Locks are known and ordered by their lock file's identity, which is its
 // folder's (device, inode: one lock file per folder, never replaced), and the
@@ -53,8 +61,8 @@ public:
     static constexpr const char* kLockFileName = ".tervik.lock";
 
     // Write: the file's lock, held by its writers. InPlace: the byte held
-    // while a file is written in place. Read: that byte shared, taken by a
-    // reader.
+    // while a file is written in place (of the file itself, by its
+    // identity). Read: that byte shared, taken by a reader.
     enum class Kind { Write, InPlace, Read };
 
     explicit CSharedFileLock(const QString& path, int waitMs = kWaitMs, Kind kind = Kind::Write);
@@ -70,9 +78,16 @@ public:
     // and also when the folder does not let a lock be made at all: then no
     // other program can write there either, and the write itself fails and is
     // reported (Error is empty then).
-    bool IsHeld() const { return m_fd >= 0; }
+    bool IsHeld() const { return m_fd >= 0 || m_fileFd >= 0; }
     // Not held, and the writer must not write: held elsewhere or refused.
-    bool IsBusy() const { return m_fd < 0 && !m_error.isEmpty(); }
+    bool IsBusy() const { return !IsHeld() && !m_error.isEmpty(); }
+    // InPlace and Read: the descriptor of the file itself on which its lock
+    // is held (open for writing, or for reading), -1 when none is (no plain
+    // file there). Everything done to the file under the lock is done
+    // through it: it is the file whose lock is held, whatever its name
+    // holds meanwhile, and where the system has only the classic lock,
+    // closing another descriptor of the file would let the lock go.
+    int FileDescriptor() const { return m_fileFd; }
     // Another program held it after the wait (not a refusal by rights).
     bool IsHeldElsewhere() const { return m_heldElsewhere; }
     QString Error() const { return m_error; }
@@ -115,6 +130,10 @@ public:
 
 private:
     void Release();
+    // Takes the lock of the file itself (its identity) at `path` before the
+    // deadline; 0, or the system's error (EAGAIN: another holder after the
+    // wait).
+    int TakeFileLock(const QString& path, long long offset, short type, long long deadlineMs);
 
     Kind m_kind = Kind::Write;
     int m_fd = -1;
@@ -122,6 +141,11 @@ private:
     unsigned long long m_dev = 0;
     unsigned long long m_ino = 0;
     long long m_offset = 0;
+    int m_fileFd = -1;
+    bool m_fileClassic = false;
+    unsigned long long m_fileDev = 0;
+    unsigned long long m_fileIno = 0;
+    long long m_fileOffset = 0;
     bool m_heldElsewhere = false;
     QString m_error;
 };

@@ -1,6 +1,7 @@
 #include "platform/wholefile.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -317,6 +318,62 @@ QByteArray AclBytes(std::vector<AclEntry> entries)
     return bytes;
 }
 
+// The folder's lock file (open at `fd`, this user's), in a folder without a
+// default ACL: everyone whom the folder lets make and remove files (its
+// owner, its group, the users and groups its ACL names) may open it to
+// lock, whoever made it. Those whom its owner, group and others rights do
+// not let in get entries of its ACL; rights are only ever added.
+void GiveFolderWritersTheLockFile(int fd, const QByteArray& folder, const struct stat& dir, const struct stat& made)
+{
+    constexpr quint16 kWriteAndPass = 3; // w and x
+    constexpr quint16 kReadWrite = 6;
+    const std::vector<AclEntry> folderEntries = AclEntries(AclOf(folder), dir.st_mode);
+    quint16 folderMask = 7;
+    for (const AclEntry& entry : folderEntries)
+        if (entry.tag == kAclMask)
+            folderMask = entry.perm;
+    std::vector<AclEntry> wanted;
+    for (const AclEntry& entry : folderEntries) {
+        if ((entry.tag == kAclUser || entry.tag == kAclGroup) && (entry.perm & folderMask & kWriteAndPass) == kWriteAndPass
+            && !(entry.tag == kAclUser && entry.id == made.st_uid))
+            wanted.push_back({entry.tag, kReadWrite, entry.id});
+    }
+    if ((dir.st_mode & (S_IWUSR | S_IXUSR)) == (S_IWUSR | S_IXUSR) && dir.st_uid != made.st_uid && dir.st_uid != 0)
+        wanted.push_back({kAclUser, kReadWrite, quint32(dir.st_uid)});
+    const quint16 groupRights = quint16((dir.st_mode >> 3) & 7) & folderMask;
+    if ((groupRights & kWriteAndPass) == kWriteAndPass && dir.st_gid != made.st_gid)
+        wanted.push_back({kAclGroup, kReadWrite, quint32(dir.st_gid)});
+    if (wanted.empty())
+        return;
+    const QByteArray had = AclOf(fd);
+    std::vector<AclEntry> entries = AclEntries(had, made.st_mode);
+    for (const AclEntry& want : wanted) {
+        const auto same = std::find_if(entries.begin(), entries.end(), [&](const AclEntry& entry) {
+            return entry.tag == want.tag && entry.id == want.id;
+        });
+        if (same != entries.end())
+            same->perm |= want.perm;
+        else
+            entries.push_back(want);
+    }
+    quint16 mask = 0;
+    bool hasMask = false;
+    for (const AclEntry& entry : entries) {
+        if (entry.tag == kAclUser || entry.tag == kAclGroup || entry.tag == kAclGroupObj)
+            mask |= entry.perm;
+        if (entry.tag == kAclMask)
+            hasMask = true;
+    }
+    for (AclEntry& entry : entries)
+        if (entry.tag == kAclMask)
+            entry.perm |= mask;
+    if (!hasMask)
+        entries.push_back({kAclMask, mask, quint32(-1)});
+    const QByteArray acl = AclBytes(entries);
+    if (acl != had)
+        (void)::fsetxattr(fd, kAclName, acl.constData(), static_cast<size_t>(acl.size()), 0);
+}
+
 // The kept copy of a file written in place (open at `fd`, this user's):
 // the file's group, mode and ACL, and, when the file is another user's, an
 // entry that lets that user do with the copy what he may do with his file;
@@ -401,6 +458,8 @@ void ShareLikeFolder(int fd, const QString& folder, SharedMade kind)
         given &= ~static_cast<mode_t>(S_IRGRP | S_IWGRP | S_IXGRP | S_ISGID);
     if ((mode | given) != mode)
         (void)::fchmod(fd, mode | given);
+    if (kind == SharedMade::LockFile && ::fstat(fd, &made) == 0)
+        GiveFolderWritersTheLockFile(fd, QFile::encodeName(folder), dir, made);
 }
 
 bool ShareLikeFolder(const QString& path, SharedMade kind)
@@ -637,34 +696,262 @@ bool IsLockFile(const QString& path, const QString& finalPath)
            && file.st_ino == lock.st_ino;
 }
 
-// Writes `bytes` over the file in place (same inode, owner, group, mode,
-// ACL and links) and puts it on disk; 0 or the system's error.
-int WriteInPlace(const QByteArray& name, const QByteArray& bytes)
+// Writes `bytes` over the file open at `fd` in place (same inode, owner,
+// group, mode, ACL and links) and puts it on disk; 0 or the system's error.
+int WriteInPlaceAt(int fd, const QByteArray& bytes)
 {
-    const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
-    if (fd < 0)
-        return errno;
     int error = WriteAllAt(fd, bytes);
     if (error == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
         error = errno;
     if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
         error = errno;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
     return error;
 }
 
-// Puts the whole copy of a file kept beside it while it was written in
-// place back into the file, when one is there (a write in place that did not
-// end); under the file's lock and its in-place byte. True when no copy is
-// left (none was there, or it is back); false with the reason when it could
-// not be put back (the copy stays).
-bool PutBackKeptCopy(const QString& finalPath, QString* why)
+// The bytes of the file open at `fd`, from its start to its end; false with
+// errno set.
+bool ReadAllAt(int fd, QByteArray* bytes)
 {
-    const QByteArray name = QFile::encodeName(finalPath);
-    const QByteArray copy = QFile::encodeName(KeptCopyOf(finalPath));
-    if (!Exists(copy))
-        return true;
+    QByteArray all;
+    char chunk[65536];
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(fd, chunk, sizeof chunk, at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        all.append(chunk, n);
+        at += n;
+    }
+    *bytes = std::move(all);
+    return true;
+}
+
+// The record of a write in place, kept on the file itself (an extended
+// attribute: it belongs to the file, by its identity, whichever name it is
+// reached through, and every user who may write the file may remove it):
+// which whole copy holds the file as it was, and what the write was
+// writing. While it is there and the file does not hold what the write was
+// writing, the write did not end, and the copy is what is put back. A write
+// that ends removes it; so does the putting back. A copy that no record of
+// its file names guards nothing.
+constexpr const char* kRecordName = "user.tervik.inplace";
+
+struct InPlaceRecord {
+    bool present = false;
+    QByteArray folder;   // the copy's folder (where the write's name was)
+    QByteArray copyName; // the copy's name in it
+    qint64 oldSize = 0;
+    QByteArray oldDigest; // of the copy: the file as it was
+    qint64 newSize = 0;
+    QByteArray newDigest; // of what the write was writing
+};
+
+QByteArray DigestOf(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray RecordBytes(const InPlaceRecord& record)
+{
+    return "tervik-inplace 1\nfolder=" + record.folder.toBase64() + "\ncopy=" + record.copyName.toBase64()
+           + "\nold=" + QByteArray::number(record.oldSize) + ' ' + record.oldDigest
+           + "\nnew=" + QByteArray::number(record.newSize) + ' ' + record.newDigest + '\n';
+}
+
+// The record on the file open at `fd`; not present when it has none (or
+// the file system keeps none). A record that cannot be read whole is one
+// that names no copy: present, with nothing to put back.
+InPlaceRecord RecordOf(int fd)
+{
+    InPlaceRecord record;
+    QByteArray raw(1024, '\0');
+    ssize_t size = ::fgetxattr(fd, kRecordName, raw.data(), static_cast<size_t>(raw.size()));
+    if (size < 0 && errno == ERANGE) {
+        size = ::fgetxattr(fd, kRecordName, nullptr, 0);
+        if (size > 0) {
+            raw.resize(size);
+            size = ::fgetxattr(fd, kRecordName, raw.data(), static_cast<size_t>(raw.size()));
+        }
+    }
+    if (size < 0)
+        return record;
+    record.present = true;
+    raw.truncate(size);
+    const QList<QByteArray> lines = raw.split('\n');
+    if (lines.value(0) != "tervik-inplace 1")
+        return record;
+    for (const QByteArray& line : lines) {
+        const qsizetype eq = line.indexOf('=');
+        if (eq < 0)
+            continue;
+        const QByteArray key = line.left(eq);
+        const QByteArray value = line.mid(eq + 1);
+        const QList<QByteArray> sizeAndDigest = value.split(' ');
+        if (key == "folder")
+            record.folder = QByteArray::fromBase64(value);
+        else if (key == "copy")
+            record.copyName = QByteArray::fromBase64(value);
+        else if (key == "old" && sizeAndDigest.size() == 2)
+            record.oldSize = sizeAndDigest[0].toLongLong(), record.oldDigest = sizeAndDigest[1];
+        else if (key == "new" && sizeAndDigest.size() == 2)
+            record.newSize = sizeAndDigest[0].toLongLong(), record.newDigest = sizeAndDigest[1];
+    }
+    return record;
+}
+
+bool HasRecord(const QByteArray& name)
+{
+    return ::getxattr(name.constData(), kRecordName, nullptr, 0) >= 0;
+}
+
+// The copy a record names, read whole and found to be what the record says
+// it holds: in the folder of the name the write went through, else (another
+// workstation that reaches the share under another path) beside this name.
+// Empty name when there is none such.
+struct FoundCopy {
+    QByteArray name;
+    QByteArray bytes;
+};
+
+FoundCopy CopyOf(const InPlaceRecord& record, const QString& finalPath)
+{
+    FoundCopy found;
+    if (record.copyName.isEmpty() || record.copyName.contains('/') || record.oldDigest.isEmpty())
+        return found;
+    const QByteArray here = QFile::encodeName(QFileInfo(finalPath).absolutePath());
+    for (const QByteArray& folder : {record.folder, here}) {
+        if (folder.isEmpty())
+            continue;
+        const QByteArray name = folder + '/' + record.copyName;
+        QByteArray bytes;
+        if (ReadAll(name, &bytes) && bytes.size() == record.oldSize && DigestOf(bytes) == record.oldDigest) {
+            found.name = name;
+            found.bytes = std::move(bytes);
+            return found;
+        }
+    }
+    return found;
+}
+
+// Removes a copy that guards nothing any more; one that this user may not
+// remove (another user's, in a sticky folder) is emptied, and one he may
+// not change either stays: it is void all the same, as no record names it
+// (an earlier version's copy, by its name beside the file, is judged by its
+// time then, and an empty one guards nothing).
+void DropCopy(const QByteArray& copy)
+{
+    if (::unlink(copy.constData()) == 0 || errno == ENOENT) {
+        SyncFolderOf(copy);
+        return;
+    }
+    const int fd = ::open(copy.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
+    if (fd >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+            (void)::ftruncate(fd, 0);
+        ::close(fd);
+    }
+}
+
+// How long after the copy an earlier version's write in place (its copy
+// beside the file under the file's name, no record) may have changed the
+// file: a file changed later than that was written again since.
+constexpr qint64 kEarlierCopyWindowSeconds = 60;
+
+// The earlier version's copy beside the file (KeptCopyOf), judged: it is
+// put back only over the write it guarded, cut off (the file last changed
+// while that write went on); empty, holding what the file holds, or older
+// than the file's last change by more than a write takes, it guards
+// nothing.
+enum class EarlierCopy { None, Void, PutBack };
+
+EarlierCopy JudgeEarlierCopy(const QByteArray& copy, int fd, const QByteArray& fileBytes, QByteArray* kept)
+{
+    struct stat c {};
+    struct stat f {};
+    if (::lstat(copy.constData(), &c) != 0)
+        return EarlierCopy::None;
+    if (!S_ISREG(c.st_mode) || c.st_size == 0 || ::fstat(fd, &f) != 0)
+        return EarlierCopy::Void;
+    if (!ReadAll(copy, kept) || *kept == fileBytes)
+        return EarlierCopy::Void;
+    const qint64 copyTime = qint64(c.st_mtim.tv_sec);
+    const qint64 fileTime = qint64(f.st_mtim.tv_sec);
+    return fileTime <= copyTime + kEarlierCopyWindowSeconds ? EarlierCopy::PutBack : EarlierCopy::Void;
+}
+
+// What a write in place left on the file open at `fd` (at `finalPath`),
+// under the file's lock and its in-place lock: a write that did not end is
+// put back from its copy, and a copy that guards nothing is made void.
+// Settled: nothing is pending any more. NoCopy: a write did not end and the
+// copy that holds the file whole is gone (the record is left: the file is
+// not whole). Failed: the system refused (*why).
+enum class Settling { Settled, NoCopy, Failed };
+
+Settling SettleLocked(int fd, const QString& finalPath, QString* why)
+{
+    QByteArray now;
+    if (!ReadAllAt(fd, &now)) {
+        *why = SystemText(errno);
+        return Settling::Failed;
+    }
+    const InPlaceRecord record = RecordOf(fd);
+    if (record.present) {
+        const bool ended = now.size() == record.newSize && DigestOf(now) == record.newDigest;
+        const FoundCopy copy = CopyOf(record, finalPath);
+        if (!ended) {
+            if (copy.name.isEmpty())
+                return Settling::NoCopy;
+            if (const int error = WriteInPlaceAt(fd, copy.bytes); error != 0) {
+                *why = SystemText(error);
+                return Settling::Failed;
+            }
+            now = copy.bytes;
+        }
+        if (::fremovexattr(fd, kRecordName) != 0 && errno != ENODATA) {
+            *why = SystemText(errno);
+            return Settling::Failed;
+        }
+        (void)::fsync(fd);
+        if (!copy.name.isEmpty())
+            DropCopy(copy.name);
+    }
+    const QByteArray earlier = QFile::encodeName(KeptCopyOf(finalPath));
+    QByteArray kept;
+    switch (JudgeEarlierCopy(earlier, fd, now, &kept)) {
+    case EarlierCopy::None:
+        break;
+    case EarlierCopy::PutBack:
+        if (const int error = WriteInPlaceAt(fd, kept); error != 0) {
+            *why = SystemText(error);
+            return Settling::Failed;
+        }
+        DropCopy(earlier);
+        break;
+    case EarlierCopy::Void:
+        DropCopy(earlier);
+        break;
+    }
+    return Settling::Settled;
+}
+
+// Whether anything of a write in place may wait on the file at `finalPath`
+// (a record on it, an earlier version's copy beside it): asked before the
+// locks are taken, so that a file with none is not locked for nothing.
+bool MayHaveCutOffWrite(const QString& finalPath)
+{
+    struct stat st {};
+    return HasRecord(QFile::encodeName(finalPath))
+           || ::lstat(QFile::encodeName(KeptCopyOf(finalPath)).constData(), &st) == 0;
+}
+
+// Settles what a write in place left on the file (SettleLocked), taking its
+// lock and its in-place lock. True when nothing is pending any more.
+bool Settle(const QString& finalPath, QString* why)
+{
     std::unique_ptr<CSharedFileLock> lock;
     if (!CSharedFileLock::HeldByThisThread(finalPath, CSharedFileLock::Kind::Write)) {
         lock = std::make_unique<CSharedFileLock>(finalPath);
@@ -674,37 +961,28 @@ bool PutBackKeptCopy(const QString& finalPath, QString* why)
         }
     }
     const CSharedFileLock inPlace(finalPath, CSharedFileLock::kWaitMs, CSharedFileLock::Kind::InPlace);
-    if (!inPlace.IsHeld()) {
+    if (!inPlace.IsHeld() || inPlace.FileDescriptor() < 0) {
         *why = inPlace.Error();
         return false;
     }
-    if (!Exists(copy))
-        return true; // another program put it back meanwhile
-    QByteArray kept;
-    if (!ReadAll(copy, &kept)) {
-        *why = SystemText(errno);
+    switch (SettleLocked(inPlace.FileDescriptor(), finalPath, why)) {
+    case Settling::Settled:
+        return true;
+    case Settling::NoCopy:
+        *why = QStringLiteral("запись в файл была прервана, и копии, которая хранит его целым, нет");
+        return false;
+    case Settling::Failed:
         return false;
     }
-    if (const int error = WriteInPlace(name, kept); error != 0) {
-        *why = SystemText(error);
-        return false;
-    }
-    if (::unlink(copy.constData()) != 0 && errno != ENOENT) {
-        *why = SystemText(errno);
-        return false;
-    }
-    SyncFolderOf(copy);
-    return true;
+    return false;
 }
 
-// The whole copy of the file, written beside it under its own name and put
-// on disk before the file is changed; the file's group, mode and ACL (and
-// its owner's rights for its owner). 0 or the system's error.
+// The whole copy of the file, written beside it under a name of its own
+// and put on disk before the file is changed; the file's group, mode and
+// ACL (and its owner's rights for its owner). 0 or the system's error.
 int KeepCopy(const QByteArray& copy, const QByteArray& bytes, const struct stat& file, const QByteArray& fileAcl)
 {
-    const QByteArray made = copy + ".new";
-    ::unlink(made.constData()); // a copy's start that a crash left
-    const int fd = ::open(made.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
+    const int fd = ::open(copy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
     if (fd < 0)
         return errno;
     int error = WriteAllAt(fd, bytes);
@@ -714,10 +992,8 @@ int KeepCopy(const QByteArray& copy, const QByteArray& bytes, const struct stat&
         GiveCopyTheRightsOf(fd, file, fileAcl);
     if (::close(fd) != 0 && error == 0)
         error = errno;
-    if (error == 0 && ::rename(made.constData(), copy.constData()) != 0)
-        error = errno;
     if (error != 0) {
-        ::unlink(made.constData());
+        ::unlink(copy.constData());
         return error;
     }
     SyncFolderOf(copy);
@@ -725,13 +1001,16 @@ int KeepCopy(const QByteArray& copy, const QByteArray& bytes, const struct stat&
 }
 
 // A file that a new version cannot replace as it is (another user's file,
-// a group this user is not of, a hard link): its whole copy kept beside it
-// first, then the file written in place under its lock, the copy removed
-// once the file is on disk. A failed write puts the old bytes back.
+// a group this user is not of, a hard link): under its lock and its
+// in-place lock (of the file itself, whichever name it is reached by), what
+// an earlier write in place left is settled first; then a whole copy of it
+// is kept beside it, the record of the write set on the file, the file
+// written in place, and the record removed once the file is on disk. The
+// copy is removed then, or, where this user may not remove it, guards
+// nothing. A failed write puts the old bytes back.
 bool WriteKeepingTheFile(const QString& finalPath, const struct stat& old, const QByteArray& bytes, QString* error)
 {
     const QByteArray name = QFile::encodeName(finalPath);
-    const QByteArray copy = QFile::encodeName(KeptCopyOf(finalPath));
     auto fail = [&](const QString& why) {
         *error = why;
         return false;
@@ -745,36 +1024,81 @@ bool WriteKeepingTheFile(const QString& finalPath, const struct stat& old, const
     const CSharedFileLock inPlace(finalPath, CSharedFileLock::kWaitMs, CSharedFileLock::Kind::InPlace);
     if (!inPlace.IsHeld())
         return fail(inPlace.Error().isEmpty() ? NewVersionFailure(finalPath) : inPlace.Error());
+    const int fd = inPlace.FileDescriptor();
+    if (fd < 0)
+        return fail(QStringLiteral("файл нельзя открыть для записи"));
+    QString why;
+    // A write that did not end and whose copy is gone left the file as it
+    // is: this write makes it whole.
+    if (SettleLocked(fd, finalPath, &why) == Settling::Failed)
+        return fail(QStringLiteral("не удалось вернуть в файл его копию, оставшуюся после сбоя во время записи: %1")
+                        .arg(why));
+    (void)::fremovexattr(fd, kRecordName);
     QByteArray before;
-    if (Exists(copy)) {
-        // A write in place that did not end: its copy holds the file as it
-        // was whole, and stays what a failure puts back.
-        if (!ReadAll(copy, &before))
-            return fail(QStringLiteral("не удалось прочитать копию файла \"%1\": %2")
-                            .arg(QDir::toNativeSeparators(QFile::decodeName(copy)), SystemText(errno)));
-    } else {
-        if (!ReadAll(name, &before))
-            return fail(QStringLiteral("файл нельзя прочитать, и сохранить его копию перед записью не удалось: %1")
-                            .arg(SystemText(errno)));
-        if (const int made = KeepCopy(copy, before, old, AclOf(name)); made != 0) {
-            // A folder that takes no new file is told as such.
-            const QString folder = NewVersionRefusal(finalPath);
-            return fail(!folder.isEmpty()
-                            ? folder
-                            : QStringLiteral("не удалось сохранить копию файла рядом с ним в папке \"%1\": %2")
-                                  .arg(QDir::toNativeSeparators(QFileInfo(finalPath).absolutePath()),
-                                       SystemText(made)));
-        }
+    if (!ReadAllAt(fd, &before))
+        return fail(QStringLiteral("файл нельзя прочитать, и сохранить его копию перед записью не удалось: %1")
+                        .arg(SystemText(errno)));
+    const QFileInfo info(finalPath);
+    InPlaceRecord record;
+    record.folder = QFile::encodeName(info.absolutePath());
+    record.copyName = "." + QFile::encodeName(info.fileName()) + '.'
+                      + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tervik-copy";
+    record.oldSize = before.size();
+    record.oldDigest = DigestOf(before);
+    record.newSize = bytes.size();
+    record.newDigest = DigestOf(bytes);
+    QByteArray copy = record.folder + '/' + record.copyName;
+    if (const int made = KeepCopy(copy, before, old, AclOf(fd)); made != 0) {
+        // A folder that takes no new file is told as such.
+        const QString folder = NewVersionRefusal(finalPath);
+        return fail(!folder.isEmpty() ? folder
+                                      : QStringLiteral("не удалось сохранить копию файла рядом с ним в папке \"%1\": %2")
+                                            .arg(QDir::toNativeSeparators(info.absolutePath()), SystemText(made)));
     }
-    if (const int failed = WriteInPlace(name, bytes); failed != 0) {
-        // The old bytes back; the copy stays when even that fails.
-        if (WriteInPlace(name, before) == 0 && ::unlink(copy.constData()) == 0)
-            SyncFolderOf(copy);
+    const QByteArray recordBytes = RecordBytes(record);
+    bool recorded = true;
+    if (::fsetxattr(fd, kRecordName, recordBytes.constData(), static_cast<size_t>(recordBytes.size()), 0) != 0) {
+        const int failed = errno;
+        if (failed != ENOTSUP && failed != EOPNOTSUPP) {
+            ::unlink(copy.constData());
+            return fail(SystemText(failed));
+        }
+        // A file system that keeps no record on the file: the copy takes the
+        // name an earlier version gave it, beside this name, and is judged
+        // as that version's copy is.
+        recorded = false;
+        const QByteArray earlier = QFile::encodeName(KeptCopyOf(finalPath));
+        if (::rename(copy.constData(), earlier.constData()) != 0) {
+            const int renameFailed = errno;
+            ::unlink(copy.constData());
+            return fail(QStringLiteral("не удалось сохранить копию файла рядом с ним в папке \"%1\": %2")
+                            .arg(QDir::toNativeSeparators(info.absolutePath()), SystemText(renameFailed)));
+        }
+        copy = earlier;
+        SyncFolderOf(copy);
+    } else if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+        const int failed = errno;
+        (void)::fremovexattr(fd, kRecordName);
+        ::unlink(copy.constData());
         return fail(SystemText(failed));
     }
-    if (::unlink(copy.constData()) != 0 && errno != ENOENT)
-        return fail(SystemText(errno));
-    SyncFolderOf(copy);
+    if (const int failed = WriteInPlaceAt(fd, bytes); failed != 0) {
+        // The old bytes back; the record and the copy stay when even that
+        // fails.
+        if (WriteInPlaceAt(fd, before) == 0) {
+            if (recorded)
+                (void)::fremovexattr(fd, kRecordName);
+            DropCopy(copy);
+        }
+        return fail(SystemText(failed));
+    }
+    // The write ended: its record goes, and with it what the copy guarded.
+    // A record that stays (the system refused its removal) names a write
+    // the file holds whole: it guards nothing either. The write is told as
+    // done whatever becomes of the copy.
+    if (recorded)
+        (void)::fremovexattr(fd, kRecordName);
+    DropCopy(copy);
     return true;
 }
 
@@ -931,7 +1255,7 @@ bool WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& writ
     if (mayCarry) {
         // A write in place that did not end is finished first: the new
         // version must not leave its kept copy to be put back over it.
-        if (exists && Exists(QFile::encodeName(KeptCopyOf(finalPath)))) {
+        if (exists && MayHaveCutOffWrite(finalPath)) {
             dropNewVersion();
             return WriteKeepingTheFile(finalPath, old, bytes, &why) || fail(why);
         }
@@ -995,37 +1319,52 @@ FileRead ReadFileWhole(const QString& path)
     if (!info.isFile())
         return read;
     const QString finalPath = WrittenPathOf(path);
-    const QString lockPath = CSharedFileLock::LockPathOf(finalPath);
-    // No lock file: nobody has begun to write a file of that folder in place
-    // (a write in place makes it first).
-    if (!QFileInfo::exists(lockPath)) {
-        read = ReadPlain(path);
-        if (!QFileInfo::exists(lockPath))
-            return read;
-    }
-    const QByteArray copy = QFile::encodeName(KeptCopyOf(finalPath));
     for (int round = 0; round < 3; ++round) {
+        FileRead kept;
         {
-            // Waits for a write in place to end.
+            // Waits for a write in place to end, through whichever name it
+            // goes (the lock of the file itself), and reads what the file
+            // holds then, through the descriptor the lock is held on.
             const CSharedFileLock reading(finalPath, CSharedFileLock::kWaitMs, CSharedFileLock::Kind::Read);
-            if (!Exists(copy))
+            const int fd = reading.FileDescriptor();
+            if (fd < 0)
                 return ReadPlain(path);
+            FileRead now;
+            if (!ReadAllAt(fd, &now.bytes))
+                return read;
+            now.status = FileRead::Status::Read;
+            const InPlaceRecord record = RecordOf(fd);
+            const bool cutOff = record.present
+                                && !(now.bytes.size() == record.newSize && DigestOf(now.bytes) == record.newDigest);
+            QByteArray earlier;
+            const EarlierCopy verdict
+                = JudgeEarlierCopy(QFile::encodeName(KeptCopyOf(finalPath)), fd, now.bytes, &earlier);
+            // No write in place that did not end: the file as it is (a copy
+            // that guards nothing is made void by the next writer).
+            if (!cutOff && verdict != EarlierCopy::PutBack)
+                return now;
+            // What the cut-off write's copy holds: read where this user may
+            // not put it back.
+            if (cutOff) {
+                const FoundCopy copy = CopyOf(record, finalPath);
+                if (!copy.name.isEmpty()) {
+                    kept.status = FileRead::Status::Read;
+                    kept.bytes = copy.bytes;
+                }
+            } else {
+                kept.status = FileRead::Status::Read;
+                kept.bytes = earlier;
+            }
         }
         // A write in place that did not end (its writer is gone, or still
         // writing after the wait): its copy is put back, where this user
-        // may, and read; where he may not, the copy is what the file held.
+        // may, and the file read again; where he may not, the copy is what
+        // the file held, and a file whose copy is gone is not whole.
         QString why;
-        if (PutBackKeptCopy(finalPath, &why))
+        if (::faccessat(AT_FDCWD, QFile::encodeName(finalPath).constData(), W_OK, AT_EACCESS) == 0
+            && Settle(finalPath, &why))
             continue;
-        const CSharedFileLock reading(finalPath, CSharedFileLock::kWaitMs, CSharedFileLock::Kind::Read);
-        FileRead kept;
-        if (ReadAll(copy, &kept.bytes)) {
-            kept.status = FileRead::Status::Read;
-            return kept;
-        }
-        if (!Exists(copy))
-            continue;
-        return ReadPlain(path);
+        return kept; // Unreadable when no copy holds it whole
     }
     return ReadPlain(path);
 }
@@ -1041,11 +1380,13 @@ QString LockFileRefusal(const QString& path)
 bool TakeBackKeptCopy(const QString& path, QString* why)
 {
     const QString finalPath = WrittenPathOf(path);
+    if (!MayHaveCutOffWrite(finalPath))
+        return true;
     QString failed;
-    if (PutBackKeptCopy(finalPath, &failed))
+    if (Settle(finalPath, &failed))
         return true;
     if (why != nullptr)
-        *why = QStringLiteral("не удалось вернуть в файл его копию \"%1\", оставшуюся после сбоя во время записи: %2")
-                   .arg(QDir::toNativeSeparators(KeptCopyOf(finalPath)), failed);
+        *why = QStringLiteral("не удалось вернуть в файл его копию, оставшуюся после сбоя во время записи: %1")
+                   .arg(failed);
     return false;
 }
