@@ -19,6 +19,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "common/testenv.h"
@@ -933,5 +934,168 @@ TEST(WholeFile, AWriteInPlaceThatFailsHalfWayPutsTheOldBytesBack)
         EXPECT_EQ(WriteAs(c.writer, path, "новое"), QByteArray("written"));
         EXPECT_EQ(KeptOf(path).inode, before.inode);
         EXPECT_EQ(ReadAs(0, path), QByteArray("новое"));
+    }
+}
+
+namespace {
+
+// Office user `which` writes `bytes` through `path` and is killed by the
+// system once the file has grown to `limit` bytes (its files may hold no
+// more, and SIGXFSZ ends it): a write cut off halfway, with no end, no
+// release and no removal. The signal that ended the writer, or -1.
+int CutOffWriteAs(int which, const QString& path, const QByteArray& bytes, qint64 limit)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!testenv::BecomeOfficeUser(which, 022))
+            _exit(3);
+        signal(SIGXFSZ, SIG_DFL);
+        const struct rlimit fileSize = {rlim_t(limit), rlim_t(limit)};
+        if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
+            _exit(4);
+        (void)WriteFileWhole(path, bytes);
+        _exit(0); // the write ended: not what the test asks for
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFSIGNALED(status) ? WTERMSIG(status) : -1;
+}
+
+// A write by office user `which` that must have ended normally: "written",
+// "refused: REASON", or what went wrong with the child.
+QByteArray SaveAs(int which, const QString& path, const QByteArray& bytes)
+{
+    const testenv::ChildRun run = testenv::RunAsOfficeUser(which, 022, [&] {
+        QString error;
+        return WriteFileWhole(path, bytes, &error) ? QByteArray("written") : "refused: " + error.toUtf8();
+    });
+    return run.code == 0 ? run.out : "the child ended with " + QByteArray::number(run.code) + ": " + run.err;
+}
+
+// A reading by office user `which` that must have ended normally.
+QByteArray OpenAs(int which, const QString& path)
+{
+    const testenv::ChildRun run = testenv::RunAsOfficeUser(which, 022, [&] {
+        const FileRead read = ReadFileWhole(path);
+        return read.IsRead() ? read.bytes : QByteArray("unreadable");
+    });
+    return run.code == 0 ? run.out : "the child ended with " + QByteArray::number(run.code) + ": " + run.err;
+}
+
+// Whether a record of a write in place is kept on the file.
+bool HasInPlaceRecord(const QString& path)
+{
+    return getxattr(QFile::encodeName(path).constData(), "user.tervik.inplace", nullptr, 0) >= 0;
+}
+
+// The hidden whole copies kept beside files in a folder.
+QStringList CopiesIn(const QString& folder)
+{
+    QStringList copies;
+    for (const QString& name : Entries(folder))
+        if (name.endsWith(QLatin1String(".tervik-copy")))
+            copies << name;
+    return copies;
+}
+
+} // namespace
+
+// A write in place cut off halfway (the writer killed by the system with
+// half the new bytes written), then a third user and the owner going on
+// through the names of the file: the copy belongs to the file, whichever
+// name it is reached by (two names in one folder, in two folders), and to
+// the one write it guards. The next opening through the other name puts it
+// back; a later save through either name is never undone by it; in a sticky
+// folder, where the cut-off writer's copy cannot be removed by the others,
+// the owner's save is told stored and stays, and so does every later one.
+// Each file keeps its owner, group, mode, ACL and links throughout.
+TEST(WholeFile, AKeptCopyBelongsToTheFileAndGuardsOneWriteOnly)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    enum class Names { OneFolder, TwoFolders, Sticky };
+    const struct Case {
+        const char* name;
+        Names names;
+        mode_t mode;
+        const char* acl;
+    } cases[] = {
+        {"two names of one file in one folder", Names::OneFolder, 0664, nullptr},
+        {"two names of one file in two folders", Names::TwoFolders, 0664, nullptr},
+        {"two names in two folders, the file shared by an ACL", Names::TwoFolders, 0640,
+         "u:40002:rw-,u:40003:rw-"},
+        {"the owner's template in a sticky folder", Names::Sticky, 0664, nullptr},
+    };
+    const QByteArray old = QByteArray("старое значение\n").repeated(64);
+    const QByteArray cut = QByteArray("новое значение, которое не дописано\n").repeated(8000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = testenv::MakeOfficeFolder(QStringLiteral("whole-names"));
+        QString first = folder + QStringLiteral("a.lst");
+        QString second = folder + QStringLiteral("b.lst");
+        if (c.names == Names::TwoFolders) {
+            ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("x")) && QDir(folder).mkdir(QStringLiteral("y")));
+            for (const char* sub : {"x", "y"}) {
+                const QByteArray name = QFile::encodeName(folder + QLatin1String(sub));
+                ASSERT_EQ(chown(name.constData(), 0, testenv::kOfficeGroup), 0);
+                ASSERT_EQ(chmod(name.constData(), 02775), 0);
+            }
+            first = folder + QStringLiteral("x/t.adf");
+            second = folder + QStringLiteral("y/t.adf");
+        }
+        if (c.names == Names::Sticky) {
+            ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 03775), 0);
+            second = first;
+        }
+        ASSERT_EQ(testenv::RunAsOfficeUser(0, 022, [&] {
+                      bool made = WriteFileWhole(first, old) && chmod(QFile::encodeName(first).constData(), c.mode) == 0;
+                      if (made && second != first)
+                          made = link(QFile::encodeName(first).constData(), QFile::encodeName(second).constData()) == 0;
+                      return QByteArray(made ? "made" : "not made");
+                  }).out,
+                  "made");
+        if (c.acl != nullptr)
+            ASSERT_TRUE(testenv::SetAcl(first, QString::fromUtf8(c.acl)));
+        const Kept before = KeptOf(first);
+        auto expectTheFileAsMade = [&](const char* when, bool sameInode) {
+            SCOPED_TRACE(when);
+            const Kept now = KeptOf(first);
+            EXPECT_EQ(now.owner, before.owner);
+            EXPECT_EQ(now.group, before.group);
+            EXPECT_EQ(now.mode, before.mode) << std::oct << now.mode;
+            EXPECT_EQ(now.acl, before.acl);
+            EXPECT_EQ(now.links, before.links);
+            if (sameInode)
+                EXPECT_EQ(now.inode, before.inode);
+            EXPECT_EQ(KeptOf(second).inode, now.inode) << "the names stay one file";
+            EXPECT_FALSE(HasInPlaceRecord(first)) << "no write in place is left pending";
+        };
+
+        // User 2 writes through the first name and is cut off halfway.
+        ASSERT_EQ(CutOffWriteAs(1, first, cut, 64 * 1024), SIGXFSZ);
+        ASSERT_EQ(testenv::ReadFileBytes(first), cut.left(64 * 1024)) << "the write was cut off halfway";
+        // User 3 opens the second name: the file as it was whole.
+        EXPECT_EQ(OpenAs(2, second), old);
+        expectTheFileAsMade("after the copy was put back", true);
+        EXPECT_EQ(testenv::ReadFileBytes(first), old);
+        // User 3 saves through the second name; the owner opens the first:
+        // the save is there, and stays through the owner's save.
+        EXPECT_EQ(SaveAs(2, second, "сохранено третьим"), QByteArray("written"));
+        EXPECT_EQ(OpenAs(0, first), QByteArray("сохранено третьим"));
+        EXPECT_EQ(OpenAs(1, first), QByteArray("сохранено третьим"));
+        EXPECT_EQ(SaveAs(0, first, "сохранено владельцем"), QByteArray("written"));
+        EXPECT_EQ(OpenAs(2, second), QByteArray("сохранено владельцем"));
+        EXPECT_EQ(SaveAs(2, second, "снова третьим"), QByteArray("written"));
+        EXPECT_EQ(OpenAs(0, first), QByteArray("снова третьим"));
+        EXPECT_EQ(OpenAs(1, second), QByteArray("снова третьим"));
+        // A file of one name that is its owner's gets a new version
+        // renamed into place; every other is written in place.
+        expectTheFileAsMade("after the saves", c.names != Names::Sticky);
+        EXPECT_EQ(testenv::ReadFileBytes(first), QByteArray("снова третьим"));
+        if (c.names != Names::Sticky) {
+            EXPECT_EQ(CopiesIn(folder + (c.names == Names::TwoFolders ? QStringLiteral("x/") : QString())),
+                      QStringList()) << "no copy stays where the next writer may remove it";
+        }
     }
 }
