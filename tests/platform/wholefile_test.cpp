@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -1098,4 +1099,242 @@ TEST(WholeFile, AKeptCopyBelongsToTheFileAndGuardsOneWriteOnly)
                       QStringList()) << "no copy stays where the next writer may remove it";
         }
     }
+}
+
+// A reader waits for a write in place to end, whichever name of the file
+// the write goes through (the file's own lock): a reader of the other name
+// that has begun while the file is half written reads it whole once the
+// writer is done, never the half. The writer keeps no copy here, so only
+// the wait keeps the reader from the half.
+TEST(WholeFile, AReaderWaitsForAWriteInPlaceThroughAnyNameOfTheFile)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    for (const bool twoFolders : {false, true}) {
+        SCOPED_TRACE(twoFolders ? "two folders" : "one folder");
+        const QString folder = testenv::MakeOfficeFolder(QStringLiteral("whole-wait"));
+        QString first = folder + QStringLiteral("a.lst");
+        QString second = folder + QStringLiteral("b.lst");
+        if (twoFolders) {
+            ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("x")) && QDir(folder).mkdir(QStringLiteral("y")));
+            for (const char* sub : {"x", "y"}) {
+                const QByteArray name = QFile::encodeName(folder + QLatin1String(sub));
+                ASSERT_EQ(chown(name.constData(), 0, testenv::kOfficeGroup), 0);
+                ASSERT_EQ(chmod(name.constData(), 02775), 0);
+            }
+            first = folder + QStringLiteral("x/t.adf");
+            second = folder + QStringLiteral("y/t.adf");
+        }
+        const QByteArray whole = QByteArray("новое значение целиком\n").repeated(200);
+        ASSERT_TRUE(testenv::WriteFileBytes(first, "старое"));
+        ASSERT_EQ(chown(QFile::encodeName(first).constData(), testenv::kOfficeUsers[0], testenv::kOfficeGroup), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(first).constData(), 0664), 0);
+        ASSERT_EQ(link(QFile::encodeName(first).constData(), QFile::encodeName(second).constData()), 0);
+
+        int ready[2];
+        int go[2];
+        int said[2];
+        ASSERT_EQ(pipe(ready), 0);
+        ASSERT_EQ(pipe(go), 0);
+        ASSERT_EQ(pipe(said), 0);
+        // User 2 writes in place through the first name as the writer does:
+        // under the file's lock and its in-place lock; half, then the rest
+        // once let go.
+        const pid_t writer = fork();
+        if (writer == 0) {
+            if (!testenv::BecomeOfficeUser(1, 022))
+                _exit(3);
+            const CSharedFileLock lock(first);
+            const CSharedFileLock inPlace(first, CSharedFileLock::kWaitMs, CSharedFileLock::Kind::InPlace);
+            const int fd = inPlace.FileDescriptor();
+            const qsizetype half = whole.size() / 2;
+            bool done = lock.IsHeld() && inPlace.IsHeld() && fd >= 0 && ftruncate(fd, 0) == 0
+                        && pwrite(fd, whole.constData(), size_t(half), 0) == half;
+            (void)!write(ready[1], done ? "1" : "0", 1);
+            char c;
+            (void)!read(go[0], &c, 1);
+            done = done && pwrite(fd, whole.constData() + half, size_t(whole.size() - half), half) == whole.size() - half;
+            _exit(done ? 0 : 1);
+        }
+        char c = 0;
+        ASSERT_EQ(read(ready[0], &c, 1), 1);
+        ASSERT_EQ(c, '1');
+        // User 3 reads through the second name.
+        const pid_t reader = fork();
+        if (reader == 0) {
+            close(said[0]);
+            if (!testenv::BecomeOfficeUser(2, 022))
+                _exit(3);
+            const FileRead read = ReadFileWhole(second);
+            const QByteArray out = read.IsRead() ? read.bytes : QByteArray("unreadable");
+            (void)!write(said[1], out.constData(), size_t(out.size()));
+            close(said[1]);
+            testenv::EndChild(0);
+        }
+        close(said[1]);
+        // The writer is let go once the reader has answered (it did not
+        // wait) or holds the file open to take its lock (it waits).
+        const QString file = QFileInfo(second).canonicalFilePath();
+        const auto holdsTheFile = [reader, &file] {
+            const QDir fds(QStringLiteral("/proc/%1/fd").arg(reader));
+            for (const QFileInfo& fd : fds.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
+                if (fd.symLinkTarget() == file)
+                    return true;
+            return false;
+        };
+        for (;;) {
+            struct pollfd answered = {said[0], POLLIN, 0};
+            if (poll(&answered, 1, 5) != 0 || holdsTheFile())
+                break;
+        }
+        (void)!write(go[1], "x", 1);
+        QByteArray answer;
+        char buffer[4096];
+        for (ssize_t n; (n = read(said[0], buffer, sizeof buffer)) > 0;)
+            answer.append(buffer, n);
+        close(said[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(reader, &status, 0), reader);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the reader failed";
+        ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the writer failed";
+        EXPECT_EQ(answer, whole) << "the reader read the file half written";
+        EXPECT_EQ(testenv::ReadFileBytes(second), whole);
+        for (int* fds : {ready, go}) {
+            close(fds[0]);
+            close(fds[1]);
+        }
+    }
+}
+
+// A folder shared by an ACL with a user outside its group (no default ACL):
+// whoever made the folder's lock file, a user of the group or the outsider,
+// the other may lock and save every file he may write there; the lock file
+// is made once and keeps its inode. A lock file made by an earlier version
+// without the folder's named users is given them by its owner's next lock.
+TEST(WholeFile, WhoeverMadeTheLockFileEveryoneWhoMayWriteTheFolderSaves)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    enum class Maker { Member, Outsider, EarlierVersion };
+    for (const Maker maker : {Maker::Member, Maker::Outsider, Maker::EarlierVersion}) {
+        SCOPED_TRACE(int(maker));
+        const QString folder = testenv::MakeOfficeFolder(QStringLiteral("whole-acl-lock"));
+        ASSERT_TRUE(testenv::SetAcl(folder, QStringLiteral("u:40009:rwx")));
+        const QString list = folder + QStringLiteral("Банки.lst");
+        const QString group = folder + QStringLiteral("Общий.lst");
+        ASSERT_EQ(WriteAs(0, list, "значение\n"), QByteArray("written"));
+        ASSERT_EQ(chmod(QFile::encodeName(list).constData(), 0600), 0);
+        ASSERT_TRUE(testenv::SetAcl(list, QStringLiteral("u:40009:rw-")));
+        ASSERT_EQ(WriteAs(0, group, "общее\n"), QByteArray("written"));
+        const Kept before = KeptOf(list);
+        const QString lockPath = CSharedFileLock::LockPathOf(list);
+        const auto lockAs = [&](int which) {
+            auto lock = [&] {
+                const CSharedFileLock held(group);
+                return held.IsHeld() ? QByteArray("held") : "not held: " + held.Error().toUtf8();
+            };
+            return which < 0 ? RunAsOutsider(40009, 40009, 022, lock) : testenv::RunAsOfficeUser(which, 022, lock).out;
+        };
+        switch (maker) {
+        case Maker::Member:
+            ASSERT_EQ(lockAs(1), QByteArray("held"));
+            break;
+        case Maker::Outsider:
+            ASSERT_EQ(lockAs(-1), QByteArray("held"));
+            break;
+        case Maker::EarlierVersion:
+            // The group's lock file, as an earlier version made it.
+            ASSERT_EQ(testenv::RunAsOfficeUser(1, 022, [&] {
+                          const int fd = open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_EXCL, 0664);
+                          return QByteArray(fd >= 0 && close(fd) == 0 ? "made" : "not made");
+                      }).out,
+                      "made");
+            EXPECT_TRUE(WriteAs(-1, list, "раньше").startsWith("refused: "));
+            ASSERT_EQ(lockAs(1), QByteArray("held"));
+            break;
+        }
+        struct stat made {};
+        ASSERT_EQ(stat(QFile::encodeName(lockPath).constData(), &made), 0);
+        EXPECT_EQ(WriteAs(-1, list, "чужое\n"), QByteArray("written"));
+        EXPECT_EQ(WriteAs(1, group, "групповое\n"), QByteArray("written"));
+        EXPECT_EQ(WriteAs(0, list, "свое\n"), QByteArray("written"));
+        EXPECT_EQ(WriteAs(-1, list, "снова чужое\n"), QByteArray("written"));
+        EXPECT_EQ(WriteAs(2, group, "снова групповое\n"), QByteArray("written"));
+        EXPECT_EQ(lockAs(-1), QByteArray("held"));
+        EXPECT_EQ(lockAs(2), QByteArray("held"));
+        const Kept after = KeptOf(list);
+        EXPECT_EQ(after.bytes, QByteArray("снова чужое\n"));
+        EXPECT_EQ(after.owner, before.owner);
+        EXPECT_EQ(after.group, before.group);
+        EXPECT_EQ(after.mode, before.mode) << std::oct << after.mode;
+        EXPECT_EQ(after.acl, before.acl);
+        EXPECT_EQ(after.links, before.links);
+        EXPECT_EQ(testenv::ReadFileBytes(group), QByteArray("снова групповое\n"));
+        struct stat now {};
+        ASSERT_EQ(stat(QFile::encodeName(lockPath).constData(), &now), 0);
+        EXPECT_EQ(now.st_ino, made.st_ino) << "never replaced";
+        EXPECT_EQ(now.st_uid, made.st_uid);
+        EXPECT_EQ(now.st_mode & made.st_mode & 07777, made.st_mode & 07777) << "never narrowed";
+    }
+}
+
+// Copies an earlier version left beside a file (".NAME.tervik-copy", no
+// record on the file), and copies whose file is gone, are judged, never put
+// back blindly: one left by a write cut off (the file changed while the
+// copy was fresh) is put back; one older than the file's last save by more
+// than a write takes, an empty one, one that holds what the file holds,
+// guards nothing and goes with the next write; a copy recorded on a file
+// that was removed is never put back over a new file of that name.
+TEST(WholeFile, CopiesOfEarlierVersionsAndOfGoneFilesAreJudged)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    const QByteArray whole = QByteArray("значение целиком\n").repeated(20);
+    const struct Case {
+        const char* name;
+        QByteArray copy;
+        qint64 age; // seconds before the file's last change
+        bool putBack;
+    } cases[] = {
+        {"a fresh copy of a cut-off write", whole, 0, true},
+        {"a copy older than the file's last save", whole, 3600, false},
+        {"an empty copy", QByteArray(), 0, false},
+        {"a copy of what the file holds", "половина", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = testenv::MakeOfficeFolder(QStringLiteral("whole-earlier"));
+        const QString path = folder + QStringLiteral("Банки.lst");
+        ASSERT_EQ(WriteAs(0, path, "половина"), QByteArray("written"));
+        const QString copy = KeptCopyOf(path);
+        ASSERT_TRUE(testenv::WriteFileBytes(copy, c.copy));
+        ASSERT_EQ(chown(QFile::encodeName(copy).constData(), testenv::kOfficeUsers[1], testenv::kOfficeGroup), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(copy).constData(), 0664), 0);
+        struct stat file {};
+        ASSERT_EQ(stat(QFile::encodeName(path).constData(), &file), 0);
+        const struct timespec times[2] = {{file.st_mtim.tv_sec - c.age, 0}, {file.st_mtim.tv_sec - c.age, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(copy).constData(), times, 0), 0);
+
+        EXPECT_EQ(OpenAs(2, path), c.putBack ? whole : QByteArray("половина"));
+        EXPECT_EQ(SaveAs(2, path, "новое"), QByteArray("written"));
+        EXPECT_EQ(OpenAs(0, path), QByteArray("новое"));
+        EXPECT_FALSE(QFileInfo::exists(copy));
+        EXPECT_EQ(KeptOf(path).owner, uid_t(testenv::kOfficeUsers[0]));
+    }
+
+    // A write cut off, then the file removed and another made under its
+    // name: the new file is read and saved as it is.
+    const QString folder = testenv::MakeOfficeFolder(QStringLiteral("whole-orphan"));
+    const QString path = folder + QStringLiteral("Банки.lst");
+    ASSERT_EQ(WriteAs(0, path, "старое"), QByteArray("written"));
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0664), 0);
+    ASSERT_EQ(CutOffWriteAs(1, path, QByteArray(256 * 1024, 'x'), 64 * 1024), SIGXFSZ);
+    ASSERT_EQ(CopiesIn(folder).size(), 1);
+    ASSERT_EQ(unlink(QFile::encodeName(path).constData()), 0);
+    EXPECT_EQ(SaveAs(2, path, "другой файл"), QByteArray("written"));
+    EXPECT_EQ(OpenAs(0, path), QByteArray("другой файл"));
+    EXPECT_EQ(OpenAs(1, path), QByteArray("другой файл"));
+    EXPECT_EQ(SaveAs(1, path, "другой файл еще раз"), QByteArray("written"));
+    EXPECT_EQ(testenv::ReadFileBytes(path), QByteArray("другой файл еще раз"));
 }
