@@ -1338,3 +1338,48 @@ TEST(WholeFile, CopiesOfEarlierVersionsAndOfGoneFilesAreJudged)
     EXPECT_EQ(SaveAs(1, path, "другой файл еще раз"), QByteArray("written"));
     EXPECT_EQ(testenv::ReadFileBytes(path), QByteArray("другой файл еще раз"));
 }
+
+// The first thing after a write in place cut off halfway is a save (no
+// opening before it), by whichever way that save writes: the owner's new
+// version renamed into place, another user's write in place, a write
+// through another name of the file. The save is what everyone reads
+// afterwards; the cut-off write's copy is never put back over it.
+TEST(WholeFile, ASaveRightAfterACutOffWriteIsNeverUndone)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    const struct Case {
+        const char* name;
+        int saver;
+        bool throughLink;
+    } cases[] = {
+        {"the owner's new version", 0, false},
+        {"another user's write in place", 2, false},
+        {"the owner, through another name", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = testenv::MakeOfficeFolder(QStringLiteral("whole-save-after"));
+        const QString path = folder + QStringLiteral("Банки.lst");
+        const QString link = folder + QStringLiteral("Счета.lst");
+        ASSERT_EQ(SaveAs(0, path, "старое"), QByteArray("written"));
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0664), 0);
+        if (c.throughLink)
+            ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()), 0);
+        const Kept before = KeptOf(path);
+        ASSERT_EQ(CutOffWriteAs(1, path, QByteArray(256 * 1024, 'x'), 64 * 1024), SIGXFSZ);
+        EXPECT_EQ(SaveAs(c.saver, c.throughLink ? link : path, "сохранено"), QByteArray("written"));
+        for (int reader : {0, 1, 2})
+            EXPECT_EQ(OpenAs(reader, path), QByteArray("сохранено")) << reader;
+        EXPECT_EQ(SaveAs(1, path, "еще раз"), QByteArray("written"));
+        EXPECT_EQ(OpenAs(0, c.throughLink ? link : path), QByteArray("еще раз"));
+        const Kept after = KeptOf(path);
+        EXPECT_EQ(after.bytes, QByteArray("еще раз"));
+        EXPECT_EQ(after.owner, before.owner);
+        EXPECT_EQ(after.group, before.group);
+        EXPECT_EQ(after.mode, before.mode);
+        EXPECT_EQ(after.links, before.links);
+        EXPECT_FALSE(HasInPlaceRecord(path));
+        EXPECT_EQ(CopiesIn(folder), QStringList());
+    }
+}
