@@ -160,9 +160,9 @@ SharedFileStep CreateSharedFile(const QString& path);
 // (taken in the order of their lock file and byte, and a lock that both
 // names share once, so that two renames never wait on each other or on
 // themselves). A file at `to` is never replaced (Taken). A file this user
-// may not write keeps its name (Refused). A whole copy left beside the file
-// by a write in place that did not end is put back into it first
-// (TakeBackKeptCopy), so that it never stays behind under the old name.
+// may not write keeps its name (Refused). A write in place of the file that
+// did not end (through this name or another name of the file) is put back
+// from its copy first (TakeBackKeptCopy), so that the file renamed is whole.
 SharedFileStep RenameSharedFile(const QString& from, const QString& to);
 // Removes the file under its lock. With `onlyWhenEmpty` a file that holds
 // anything by then (another program wrote into it) stays: Taken. A file this

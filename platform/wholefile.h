@@ -8,11 +8,18 @@
 // new version can carry the file's owner, group, mode and ACL and the file
 // has one link (this user's own file, a group he is of). Otherwise (another
 // user's file, a hard link) a whole copy of the file is kept beside it
-// first (KeptCopyOf), then the file is written in place under its lock
-// (platform/sharedfilelock.h) and the copy removed once the file is on disk:
-// a crash in the middle leaves the copy, which the next reading or writing
-// of the file (ReadFileWhole, WriteFileWhole) puts back first; a reader
-// waits for a write in place to end rather than read the file half written.
+// first, a record of the write set on the file itself (which copy, and what
+// the copy and the write hold), then the file is written in place under its
+// lock and the lock of the file itself (platform/sharedfilelock.h), and the
+// record and the copy removed once the file is on disk. The lock and the
+// record belong to the file by its identity, whichever name it is reached
+// through (hard links in one folder or in two), and every user who may
+// write the file may remove its record. A crash in the middle leaves them:
+// the next reading or writing of the file through any name (ReadFileWhole,
+// WriteFileWhole) puts the copy back first, where the file still does not
+// hold what the write was writing; a copy that no record of its file names
+// guards nothing and is never put back. A reader waits for a write in place
+// to end rather than read the file half written.
 // A file a program makes anew gets its folder's group and rights, or the
 // folder's default ACL where it has one (ShareLikeFolder). A file this user
 // may not write (WriteRefusal) is refused and left as it is, and so is a
@@ -40,10 +47,13 @@ bool WriteFileWhole(const QString& path, const std::function<bool(QIODevice&)>& 
 // (the link itself stays a link); the path itself when it is no link.
 QString WrittenPathOf(const QString& path);
 
-// The whole copy kept beside a file while it is written in place
-// (".NAME.tervik-copy" in its folder, a link followed): there only while a
-// write in place goes on, or after one that did not end (hidden: no data of
-// its own).
+// The whole copy that earlier versions kept beside a file while it was
+// written in place (".NAME.tervik-copy" in its folder, a link followed), and
+// this version where the file system keeps no record on the file: judged
+// when found (put back only over the write it guarded, cut off; otherwise
+// void). This version's copies have names of their own
+// (".NAME.HEX.tervik-copy"), found through the file's record. Hidden: no
+// data of their own.
 QString KeptCopyOf(const QString& path);
 
 // Why nothing may be written at `path`: it names a folder's lock file (by
@@ -52,12 +62,14 @@ QString KeptCopyOf(const QString& path);
 // reserves the name itself asks this first.
 QString LockFileRefusal(const QString& path);
 
-// Puts the whole copy kept beside the file (KeptCopyOf) back into the file
-// when a write in place did not end, under the file's lock, and removes the
-// copy. True when no copy is left; false, with the reason in *why, when it
-// could not be put back or removed. A rename or removal of the file asks
-// this first, so that its copy never stays behind to be put back over
-// another file of that name, nor is lost with it.
+// Puts the whole copy of the file back into it when a write in place did
+// not end (the file's record names it, or an earlier version's copy beside
+// it is judged to guard that write), under the file's lock and its in-place
+// lock, and makes the copy void (its record removed; the copy removed where
+// this user may). True when nothing is pending any more; false, with the
+// reason in *why, when it could not be put back. A rename or removal of the
+// file asks this first, so that the file is judged by what it held whole
+// and its copy is not lost with it.
 bool TakeBackKeptCopy(const QString& path, QString* why = nullptr);
 
 // Why the last write of the file (by this name or the file a link names) on
@@ -81,7 +93,8 @@ QString FolderRefusal(const QString& folder);
 
 // Whether a file's name is one of the writers' own temporaries in a data
 // folder: the whole copy kept beside a file written in place
-// (".NAME.tervik-copy"), a new version not yet renamed into place
+// (".NAME.HEX.tervik-copy", an earlier version's ".NAME.tervik-copy"), a
+// new version not yet renamed into place
 // (".NAME.HEX.new"), a folder probe (".tervik-probe-XXXXXX"). Such a file
 // is no data of its own: it is never copied, listed or shown.
 bool IsWriterTemporaryName(const QString& fileName);
@@ -115,8 +128,11 @@ enum class SharedMade { File, Folder, LockFile };
 // ACL, the rights that ACL gave it as it was made stay as they are): group
 // read and write where the folder gives them (and, for a folder, passage and
 // the mark that passes the group on), for the lock file also write for
-// others where the folder gives it. Set on the file itself, so that the
-// user's mask does not count; rights are only ever added, never taken. The
+// others where the folder gives it, and, in a folder without a default
+// ACL, entries of its ACL for the users and groups the folder's ACL lets
+// write there (and the folder's owner and group where they are not the lock
+// file's), so that everyone who may write the folder may lock. Set on the
+// file itself, so that the user's mask does not count; rights are only ever added, never taken. The
 // group's rights only when the folder's group could be given (this user is
 // of it). What belongs to another user is left as it is. `fd` is open on
 // what was made, `folder` is the folder it is in.
@@ -133,8 +149,10 @@ bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error
 // something that is not a plain file (a folder, a pipe, a dangling link) or
 // a file that cannot be opened or read to its end (no permission) is
 // Unreadable, never taken for an empty file. A file being written in place
-// is read once that write ends; one whose write in place did not end is
-// read as its kept copy holds it (the copy put back where this user may).
+// is read once that write ends, through whichever name it was written;
+// one whose write in place did not end is read as its kept copy holds it
+// (the copy put back where this user may), and is Unreadable when that copy
+// is gone.
 struct FileRead {
     enum class Status { Read, Missing, Unreadable };
     Status status = Status::Missing;

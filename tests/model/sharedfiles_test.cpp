@@ -8,7 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <functional>
 #include <vector>
@@ -257,6 +261,78 @@ TEST(SharedFiles, AFolderCopyLeavesTheWritersTemporaries)
         EXPECT_EQ(QFileInfo::exists(target + U(c.name)), c.copied) << c.name;
         EXPECT_EQ(IsWriterTemporaryName(QFileInfo(U(c.name)).fileName()), !c.copied && QByteArray(c.name) != ".tervik.lock")
             << c.name;
+    }
+}
+
+// A write in place cut off halfway through one name of a file (the writer
+// killed by the system), then the file renamed or removed through its other
+// name (a hard link, in the same folder or another): the write is put back
+// from its copy first, so the file renamed, or the name left, holds the
+// file whole, and nothing of the write stays pending.
+TEST(SharedFiles, ARenameOrRemovalThroughAnotherNameTakesBackACutOffWrite)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    const QByteArray whole = QByteArray("значение целиком\n").repeated(40);
+    for (const bool remove : {false, true}) {
+        for (const bool twoFolders : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(remove ? U("removal") : U("rename"),
+                                                      twoFolders ? U("two folders") : U("one folder"))
+                             .toStdString());
+            const QString folder = testenv::MakeOfficeFolder(U("shared-cut"));
+            QString other = folder;
+            if (twoFolders) {
+                other = testenv::MakeOfficeFolder(U("shared-cut-other"));
+            }
+            const QString first = folder + U("Банки.lst");
+            const QString second = other + U("Банки (ссылка).lst");
+            const QString renamed = other + U("Счета.lst");
+            ASSERT_EQ(testenv::RunAsOfficeUser(0, 022, [&] {
+                          const bool made = WriteFileWhole(first, whole)
+                                            && chmod(QFile::encodeName(first).constData(), 0664) == 0
+                                            && link(QFile::encodeName(first).constData(),
+                                                    QFile::encodeName(second).constData()) == 0;
+                          return QByteArray(made ? "made" : "not made");
+                      }).out,
+                      "made");
+            struct stat before {};
+            ASSERT_EQ(stat(QFile::encodeName(first).constData(), &before), 0);
+            const pid_t writer = fork();
+            if (writer == 0) {
+                if (!testenv::BecomeOfficeUser(1, 022))
+                    _exit(3);
+                signal(SIGXFSZ, SIG_DFL);
+                const struct rlimit limit = {64 * 1024, 64 * 1024};
+                if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                    _exit(4);
+                (void)WriteFileWhole(first, QByteArray(256 * 1024, 'x'));
+                _exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(writer, &status, 0), writer);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+            ASSERT_NE(testenv::ReadFileBytes(first), whole);
+
+            const testenv::ChildRun run = testenv::RunAsOfficeUser(2, 022, [&] {
+                const SharedFileStep step = remove ? RemoveSharedFile(second) : RenameSharedFile(second, renamed);
+                return step.Done() ? QByteArray("done") : "not done: " + step.error.toUtf8();
+            });
+            EXPECT_EQ(run.code, 0) << run.err.toStdString();
+            EXPECT_EQ(run.out, QByteArray("done"));
+            EXPECT_FALSE(QFileInfo::exists(second));
+            EXPECT_EQ(QFileInfo::exists(renamed), !remove);
+            const QString left = remove ? first : renamed;
+            EXPECT_EQ(testenv::ReadFileBytes(first), whole);
+            EXPECT_EQ(testenv::ReadFileBytes(left), whole);
+            struct stat after {};
+            ASSERT_EQ(stat(QFile::encodeName(first).constData(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_EQ(after.st_uid, before.st_uid);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(after.st_nlink, remove ? nlink_t(1) : nlink_t(2));
+            EXPECT_LT(getxattr(QFile::encodeName(first).constData(), "user.tervik.inplace", nullptr, 0), 0)
+                << "nothing of the write stays pending";
+        }
     }
 }
 
