@@ -61,6 +61,13 @@ inline constexpr WrittenFileKind kWrittenFiles[] = {
      "programb/binderfields.cpp: CBinderFieldsModel::Store, through CTervikDoc::SaveFile "
      "(the document's copy check; not yet under the lock)"},
 
+    {"whole copy of a file written in place, made void once its write ended or was put back (removed, or "
+     "emptied where this user may not remove it); the file opened for writing to hold its lock while it is "
+     "written in place", ".<name>.<hex>.tervik-copy (an earlier version's .<name>.tervik-copy) beside any file "
+     "written in place", true,
+     "platform/wholefile.cpp: DropCopy (called by WriteKeepingTheFile, PutBackKeptCopy); "
+     "platform/sharedfilelock.cpp: CSharedFileLock::TakeFileLock (writes nothing)"},
+
     // Documents and templates: the copy check of CTervikDoc::SaveFile.
     {"template or document", "*.adf", false, "document/tervikdoc.cpp: CTervikDoc::SaveFile"},
     {"new template", "*.adf", false, "document/tervikdoc.cpp: CTervikDoc::CreateTemplateFile"},

@@ -698,7 +698,7 @@ bool IsLockFile(const QString& path, const QString& finalPath)
 
 // Writes `bytes` over the file open at `fd` in place (same inode, owner,
 // group, mode, ACL and links) and puts it on disk; 0 or the system's error.
-int WriteInPlaceAt(int fd, const QByteArray& bytes)
+int WriteInPlace(int fd, const QByteArray& bytes)
 {
     int error = WriteAllAt(fd, bytes);
     if (error == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
@@ -891,7 +891,7 @@ EarlierCopy JudgeEarlierCopy(const QByteArray& copy, int fd, const QByteArray& f
 // not whole). Failed: the system refused (*why).
 enum class Settling { Settled, NoCopy, Failed };
 
-Settling SettleLocked(int fd, const QString& finalPath, QString* why)
+Settling PutBackKeptCopy(int fd, const QString& finalPath, QString* why)
 {
     QByteArray now;
     if (!ReadAllAt(fd, &now)) {
@@ -905,7 +905,7 @@ Settling SettleLocked(int fd, const QString& finalPath, QString* why)
         if (!ended) {
             if (copy.name.isEmpty())
                 return Settling::NoCopy;
-            if (const int error = WriteInPlaceAt(fd, copy.bytes); error != 0) {
+            if (const int error = WriteInPlace(fd, copy.bytes); error != 0) {
                 *why = SystemText(error);
                 return Settling::Failed;
             }
@@ -925,7 +925,7 @@ Settling SettleLocked(int fd, const QString& finalPath, QString* why)
     case EarlierCopy::None:
         break;
     case EarlierCopy::PutBack:
-        if (const int error = WriteInPlaceAt(fd, kept); error != 0) {
+        if (const int error = WriteInPlace(fd, kept); error != 0) {
             *why = SystemText(error);
             return Settling::Failed;
         }
@@ -948,7 +948,7 @@ bool MayHaveCutOffWrite(const QString& finalPath)
            || ::lstat(QFile::encodeName(KeptCopyOf(finalPath)).constData(), &st) == 0;
 }
 
-// Settles what a write in place left on the file (SettleLocked), taking its
+// Settles what a write in place left on the file (PutBackKeptCopy), taking its
 // lock and its in-place lock. True when nothing is pending any more.
 bool Settle(const QString& finalPath, QString* why)
 {
@@ -965,7 +965,7 @@ bool Settle(const QString& finalPath, QString* why)
         *why = inPlace.Error();
         return false;
     }
-    switch (SettleLocked(inPlace.FileDescriptor(), finalPath, why)) {
+    switch (PutBackKeptCopy(inPlace.FileDescriptor(), finalPath, why)) {
     case Settling::Settled:
         return true;
     case Settling::NoCopy:
@@ -1030,7 +1030,7 @@ bool WriteKeepingTheFile(const QString& finalPath, const struct stat& old, const
     QString why;
     // A write that did not end and whose copy is gone left the file as it
     // is: this write makes it whole.
-    if (SettleLocked(fd, finalPath, &why) == Settling::Failed)
+    if (PutBackKeptCopy(fd, finalPath, &why) == Settling::Failed)
         return fail(QStringLiteral("не удалось вернуть в файл его копию, оставшуюся после сбоя во время записи: %1")
                         .arg(why));
     (void)::fremovexattr(fd, kRecordName);
@@ -1082,10 +1082,10 @@ bool WriteKeepingTheFile(const QString& finalPath, const struct stat& old, const
         ::unlink(copy.constData());
         return fail(SystemText(failed));
     }
-    if (const int failed = WriteInPlaceAt(fd, bytes); failed != 0) {
+    if (const int failed = WriteInPlace(fd, bytes); failed != 0) {
         // The old bytes back; the record and the copy stay when even that
         // fails.
-        if (WriteInPlaceAt(fd, before) == 0) {
+        if (WriteInPlace(fd, before) == 0) {
             if (recorded)
                 (void)::fremovexattr(fd, kRecordName);
             DropCopy(copy);
