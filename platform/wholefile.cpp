@@ -1321,6 +1321,7 @@ FileRead ReadFileWhole(const QString& path)
     const QString finalPath = WrittenPathOf(path);
     for (int round = 0; round < 3; ++round) {
         FileRead kept;
+        kept.status = FileRead::Status::Unreadable;
         {
             // Waits for a write in place to end, through whichever name it
             // goes (the lock of the file itself), and reads what the file

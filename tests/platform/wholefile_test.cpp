@@ -979,7 +979,9 @@ QByteArray OpenAs(int which, const QString& path)
 {
     const testenv::ChildRun run = testenv::RunAsOfficeUser(which, 022, [&] {
         const FileRead read = ReadFileWhole(path);
-        return read.IsRead() ? read.bytes : QByteArray("unreadable");
+        return read.IsRead()                                    ? read.bytes
+               : read.status == FileRead::Status::Unreadable ? QByteArray("unreadable")
+                                                             : QByteArray("missing");
     });
     return run.code == 0 ? run.out : "the child ended with " + QByteArray::number(run.code) + ": " + run.err;
 }
@@ -1337,6 +1339,16 @@ TEST(WholeFile, CopiesOfEarlierVersionsAndOfGoneFilesAreJudged)
     EXPECT_EQ(OpenAs(1, path), QByteArray("другой файл"));
     EXPECT_EQ(SaveAs(1, path, "другой файл еще раз"), QByteArray("written"));
     EXPECT_EQ(testenv::ReadFileBytes(path), QByteArray("другой файл еще раз"));
+
+    // A write cut off whose copy is gone (removed by hand): the file half
+    // written is not read as if whole; a save makes it whole again.
+    ASSERT_EQ(CutOffWriteAs(1, path, QByteArray(256 * 1024, 'x'), 64 * 1024), SIGXFSZ);
+    for (const QString& copy : CopiesIn(folder))
+        ASSERT_TRUE(QFile::remove(folder + copy));
+    EXPECT_EQ(OpenAs(2, path), QByteArray("unreadable"));
+    EXPECT_EQ(SaveAs(2, path, "снова целый"), QByteArray("written"));
+    EXPECT_EQ(OpenAs(0, path), QByteArray("снова целый"));
+    EXPECT_FALSE(HasInPlaceRecord(path));
 }
 
 // The first thing after a write in place cut off halfway is a save (no
