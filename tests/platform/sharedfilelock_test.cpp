@@ -367,6 +367,49 @@ TEST(SharedFileLock, AFileReachedThroughALinkHasTheLockOfItsTarget)
     }
 }
 
+// Two names of one file (hard links, in one folder or in two): its writers
+// through either name take turns, and its write in place, locked on the
+// file itself, keeps a reader through the other name waiting; another file
+// of the folder keeps locks of its own. With one name left, a file's lock
+// is its name's again.
+TEST(SharedFileLock, TwoNamesOfOneFileHaveOneLock)
+{
+    for (const bool twoFolders : {false, true}) {
+        SCOPED_TRACE(twoFolders ? "two folders" : "one folder");
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkpath(U("x")) && QDir(dir.path()).mkpath(U("y")));
+        const QString first = dir.filePath(U("x/Банки.lst"));
+        const QString second = dir.filePath(twoFolders ? U("y/Счета.lst") : U("x/Счета.lst"));
+        const QString other = dir.filePath(U("x/Другой.lst"));
+        ASSERT_TRUE(testenv::WriteFileBytes(first, "значение\n"));
+        ASSERT_TRUE(testenv::WriteFileBytes(other, "другое\n"));
+        ASSERT_EQ(link(QFile::encodeName(first).constData(), QFile::encodeName(second).constData()), 0);
+        {
+            const CSharedFileLock lock(first, 0);
+            ASSERT_TRUE(lock.IsHeld());
+            EXPECT_TRUE(CSharedFileLock(second, 0).IsBusy());
+            EXPECT_TRUE(CSharedFileLock(other, 0).IsHeld());
+        }
+        {
+            const CSharedFileLock inPlace(first, 0, CSharedFileLock::Kind::InPlace);
+            ASSERT_TRUE(inPlace.IsHeld());
+            ASSERT_GE(inPlace.FileDescriptor(), 0);
+            const CSharedFileLock reading(second, 0, CSharedFileLock::Kind::Read);
+            EXPECT_TRUE(reading.IsHeldElsewhere());
+            EXPECT_EQ(reading.FileDescriptor(), -1);
+            EXPECT_GE(CSharedFileLock(other, 0, CSharedFileLock::Kind::Read).FileDescriptor(), 0);
+        }
+        const CSharedFileLock reading(second, 0, CSharedFileLock::Kind::Read);
+        EXPECT_GE(reading.FileDescriptor(), 0) << "read once the write in place is over";
+        ASSERT_EQ(unlink(QFile::encodeName(first).constData()), 0);
+        if (twoFolders) {
+            const CSharedFileLock lock(first, 0);
+            EXPECT_TRUE(lock.IsHeld());
+            EXPECT_TRUE(CSharedFileLock(second, 0).IsHeld());
+        }
+    }
+}
+
 TEST(SharedFileLock, AFolderWithoutRightsIsNoBusyFile)
 {
     if (geteuid() == 0) GTEST_SKIP() << "root writes everywhere";
