@@ -1,5 +1,6 @@
 #pragma once
 // Whether a file can be read, and the messages about files that cannot be used.
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -57,3 +58,7 @@ QString WriteFailureReason(const QString& path);
 // replaces the file only when everything was written; on any failure the old
 // file stays as it was. False on failure; nothing is reported here.
 bool WriteArchiveWhole(const QString& path, const std::function<void(CArchive&)>& store);
+// The same, giving the bytes the file was written with in *written (when
+// the write succeeded): what a caller records as written, never the file
+// read again.
+bool WriteArchiveWhole(const QString& path, const std::function<void(CArchive&)>& store, QByteArray* written);
