@@ -95,6 +95,17 @@ QString FileChangeRefusal(const QString& path)
 
 QString FolderChangeRefusal(const QString& folder) { return FolderRefusal(folder); }
 
+QString RenameOrRemoveRefusal(const QString& path)
+{
+    if (path.isEmpty())
+        return QString();
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return QString();
+    const QString refusal = FileChangeRefusal(path);
+    return refusal.isEmpty() ? FolderChangeRefusal(info.absolutePath()) : refusal;
+}
+
 void ReportReadFailure(const QString& path)
 {
     ShowMessage(QStringLiteral("Не удалось прочитать файл \"%1\".").arg(ShownPath(path)));

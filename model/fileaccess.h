@@ -38,6 +38,12 @@ QString FileChangeRefusal(const QString& path);
 // is there. (FolderRefusal, platform/wholefile.h, which a write's failure
 // to make its new version names too.)
 QString FolderChangeRefusal(const QString& folder);
+// Why this user may not rename or remove the file at `path`: the file's own
+// refusal (FileChangeRefusal), else its folder's (FolderChangeRefusal).
+// Empty when he may, or when nothing is there. A command that renames or
+// removes a file asks this before it asks the user anything: a refusal
+// comes before the question.
+QString RenameOrRemoveRefusal(const QString& path);
 void ReportReadFailure(const QString& path);  // "Не удалось прочитать файл …" (it is there)
 void ReportDamagedFile(const QString& path);  // "Файл … повреждён и не может быть открыт."
 // "Не удалось сохранить файл …" with the reason: why the file's last write

@@ -110,7 +110,10 @@ const std::vector<officewriters::OfficeFileKind>& Kinds()
 TERVIK_OFFICE_WRITER_TESTS(Kinds);
 
 // Nobody renames or removes a list he may not write (common/officerenames.h):
-// «Изменить» and «Удалить» of the fragment lists' dialog.
+// «Изменить» and «Удалить» of the fragment lists' dialog, as the dialog runs
+// them (the list's file asked first, then the new name or whether to
+// delete: the refusal comes before the question), and the model's steps
+// by themselves.
 TEST(OfficeRenames, AListIsRenamedOrRemovedOnlyByWhoMayWriteIt)
 {
     const auto makeList = [](const QString& folder) {
@@ -119,6 +122,28 @@ TEST(OfficeRenames, AListIsRenamedOrRemovedOnlyByWhoMayWriteIt)
     };
     const officerenames::FileStep steps[] = {
         {"«Изменить» in the fragment lists' dialog", "Банки.lst", "Банки и счета.lst",
+         [](const QString& folder, QStringList& told) {
+             g_dataFolders.fragmentsFolder = folder;
+             CListManagerModel dialog;
+             dialog.ChooseList(U("Банки"));
+             if (!dialog.MayChangeChosenList(false))
+                 return false;
+             told << QStringLiteral("? Название списка");
+             return dialog.RenameList(U("Банки и счета")) && dialog.ChosenList() == U("Банки и счета");
+         },
+         makeList, true},
+        {"«Удалить» in the fragment lists' dialog", "Банки.lst", nullptr,
+         [](const QString& folder, QStringList& told) {
+             g_dataFolders.fragmentsFolder = folder;
+             CListManagerModel dialog;
+             dialog.ChooseList(U("Банки"));
+             if (!dialog.MayChangeChosenList(true))
+                 return false;
+             told << QStringLiteral("? Удалить список?");
+             return dialog.DeleteList() && !dialog.ListNames().contains(U("Банки"));
+         },
+         makeList, true},
+        {"a list renamed by the model alone", "Банки.lst", "Банки и счета.lst",
          [](const QString& folder, QStringList&) {
              g_dataFolders.fragmentsFolder = folder;
              CListManagerModel dialog;
@@ -126,7 +151,7 @@ TEST(OfficeRenames, AListIsRenamedOrRemovedOnlyByWhoMayWriteIt)
              return dialog.RenameList(U("Банки и счета")) && dialog.ChosenList() == U("Банки и счета");
          },
          makeList},
-        {"«Удалить» in the fragment lists' dialog", "Банки.lst", nullptr,
+        {"a list removed by the model alone", "Банки.lst", nullptr,
          [](const QString& folder, QStringList&) {
              g_dataFolders.fragmentsFolder = folder;
              CListManagerModel dialog;
