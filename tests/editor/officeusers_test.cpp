@@ -24,6 +24,7 @@
 #include "questions/listfile.h"
 
 #include <QDir>
+#include <QFile>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -162,6 +163,48 @@ TEST(OfficeRenames, AListIsRenamedOrRemovedOnlyByWhoMayWriteIt)
     };
     for (const officerenames::FileStep& step : steps)
         officerenames::ExpectOnlyAWriterRenamesOrRemoves(step);
+}
+
+// The elements of a list this user may not write are not asked for: the
+// dialog's «Добавить», «Изменить» and «Удалить» of an element ask the list's
+// file first, and its refusal (the file, its rights and owner, whom to ask)
+// comes before the fragment dialog or the question. Who may write it is
+// asked nothing here.
+TEST(OfficeRenames, AListsElementsAreNotAskedForWhenItMayNotBeWritten)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    for (const bool mayWrite : {false, true}) {
+        SCOPED_TRACE(mayWrite ? "the group's list" : "user 0's 0444 list");
+        const QString folder = testenv::MakeOfficeFolder(QStringLiteral("office-elements"));
+        const QString path = folder + U("Банки.lst");
+        ASSERT_EQ(testenv::RunAsOfficeUser(0, 022, [&] {
+                      return QByteArray(MakeShell(path, U("первое")) ? "made" : "not made");
+                  }).out,
+                  QByteArray("made"));
+        if (!mayWrite) {
+            ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0444), 0);
+        }
+        const testenv::ChildRun run = testenv::RunAsOfficeUser(1, 022, [&] {
+            MessageRecorder messages;
+            g_dataFolders.fragmentsFolder = folder;
+            CListManagerModel dialog;
+            dialog.ChooseList(U("Банки"));
+            const bool may = dialog.MayWriteChosenList();
+            return (QStringList{may ? QStringLiteral("may") : QStringLiteral("refused")} + messages.Texts())
+                .join(u'\n')
+                .toUtf8();
+        });
+        const QString out = QString::fromUtf8(run.out);
+        if (mayWrite) {
+            EXPECT_EQ(out, QStringLiteral("may"));
+            continue;
+        }
+        EXPECT_TRUE(out.startsWith(QStringLiteral("refused\n"))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QDir::toNativeSeparators(path))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("-r--r--r-- "))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("Попросите"))) << out.toStdString();
+    }
 }
 
 // A template in a folder that another user may not write, where its owner's
