@@ -688,10 +688,16 @@ void LibraryOperations::OnDelete()
             RemoveTreeItem(item);
         return;
     }
-    // A file this user may not remove is refused before anything is asked:
-    // it stays, and so does its item.
-    if (!MayChangeItemFile(item, true))
+    // A file this user may not remove is refused before anything is asked;
+    // it stays, and only its item may still leave the library (the file
+    // kept, as «Исключить» keeps it).
+    if (!MayChangeItemFile(item, true)) {
+        if (m_prompts.AskYesNo(QStringLiteral("Исключить")
+                               + (kind == kOpsBinder ? QStringLiteral(" подшивку") : QStringLiteral(" шаблон"))
+                               + QStringLiteral(" из библиотеки?")))
+            RemoveTreeItem(item);
         return;
+    }
     const QString question = QStringLiteral("Удалить")
                            + (kind == kOpsBinder ? QStringLiteral(" подшивку ") : QStringLiteral(" шаблон "))
                            + QStringLiteral("или исключить ее\n из библиотеки?");

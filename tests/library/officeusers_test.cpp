@@ -76,7 +76,9 @@ public:
     bool AskYesNo(const QString& text) override
     {
         messages << QStringLiteral("? ") + text;
-        return true;
+        // After a refused «Удалить», whether to take the item out of the
+        // library all the same: as `exclude` says.
+        return !text.startsWith(QStringLiteral("Исключить")) || exclude;
     }
     bool PromptText(const QString& caption, const QString&, const QString&, QString* text) override
     {
@@ -95,6 +97,7 @@ public:
 
     QStringList messages;
     QString typed;
+    bool exclude = false;
 };
 
 const QString kLibrary = QStringLiteral("Моя библиотека");
@@ -271,6 +274,50 @@ TEST(OfficeRenames, OnlyAUserWhoMayWriteAFileRenamesOrRemovesIt)
     };
     for (const officerenames::FileStep& step : steps)
         officerenames::ExpectOnlyAWriterRenamesOrRemoves(step);
+}
+
+// «Удалить» on a template or binder this user may not remove: the refusal
+// first, then whether to take the item out of the library; «Да» takes it
+// out and keeps the file, its bytes and its owner (as «Исключить» does).
+TEST(OfficeRenames, ARefusedDeletionMayStillExcludeTheItem)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    for (const bool binder : {false, true}) {
+        SCOPED_TRACE(binder ? "a binder" : "a template");
+        const QString folder = testenv::MakeOfficeFolder(QStringLiteral("office-exclude"));
+        const char* label = binder ? "Входящие" : "Доверенность";
+        const QString path = folder + U(label) + U(".adf");
+        ASSERT_EQ(testenv::RunAsOfficeUser(0, 022, [&] {
+                      const bool made = WriteFileWhole(path, QByteArray("user 0's file\n"));
+                      MakeLibraryOf(folder, label, binder);
+                      return QByteArray(made ? "made" : "not made");
+                  }).out,
+                  QByteArray("made"));
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0444), 0);
+        const officewriters::FileState before = officewriters::StateOf(path);
+        const testenv::ChildRun run = testenv::RunAsOfficeUser(1, 022, [&] {
+            QStringList told;
+            const bool gone = InLibraryWindow(
+                folder, binder, nullptr,
+                [](LibraryOperations& ops, LibraryTreeModel&, AnsweringPrompts& prompts) {
+                    prompts.exclude = true;
+                    ops.OnDelete();
+                },
+                told);
+            return (QStringList{gone ? QStringLiteral("excluded") : QStringLiteral("kept")} + told)
+                .join(u'\n')
+                .toUtf8();
+        });
+        const QStringList out = QString::fromUtf8(run.out).split(u'\n');
+        ASSERT_GE(out.size(), 3) << run.out.toStdString();
+        EXPECT_EQ(out[0], QStringLiteral("excluded")) << run.out.toStdString();
+        EXPECT_TRUE(out[1].startsWith(QStringLiteral("Не удалось удалить файл"))) << run.out.toStdString();
+        EXPECT_TRUE(out.join(u'\n').contains(QStringLiteral("Попросите"))) << run.out.toStdString();
+        EXPECT_EQ(out.last(), QStringLiteral("? Исключить") + (binder ? U(" подшивку") : U(" шаблон"))
+                                  + QStringLiteral(" из библиотеки?"));
+        EXPECT_TRUE(officewriters::StateOf(path) == before) << "the file changed";
+    }
 }
 
 } // namespace library_officeusers_test
