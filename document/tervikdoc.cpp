@@ -61,14 +61,22 @@ void ReportWriteProtectedOpen(const QString& path)
 
 // Writes the whole file (WriteArchiveWhole) unless it is write-protected or not
 // a file. Reports nothing.
-template <typename StoreFn> bool WriteWhole(const QString& path, StoreFn store)
+template <typename StoreFn> bool WriteWhole(const QString& path, StoreFn store, QByteArray* written = nullptr)
 {
     if (path.isEmpty() || IsWriteProtected(path))
         return false;
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
         return false;
-    return WriteArchiveWhole(path, store);
+    return WriteArchiveWhole(path, store, written);
+}
+
+// The tests' stand-in for another program that saves a file just after
+// LoadFile has read it.
+std::function<void(const QString&)>& FileReadHook()
+{
+    static std::function<void(const QString&)> hook;
+    return hook;
 }
 
 // The folder part of a path (with its "/") and the file name; false without a folder.
@@ -270,6 +278,8 @@ bool CTervikDoc::LoadFile(const QString& path)
         ReportOpenFailure(path, OpenFailureReason(path, systemReason));
         return false;
     }
+    if (FileReadHook())
+        FileReadHook()(path);
     QBuffer file;
     file.setData(read.bytes);
     file.open(QIODevice::ReadOnly);
@@ -329,17 +339,22 @@ bool CTervikDoc::LoadFile(const QString& path)
         return false;
     }
     filePath = path;
+    // What was read is what the work is made on: these bytes, never the
+    // file read again (another program may have saved it meanwhile).
+    m_loadedDigest = QCryptographicHash::hash(read.bytes, QCryptographicHash::Sha256);
     return true;
 }
 
-bool CTervikDoc::WriteTo(const QString& path)
+void CTervikDoc::SetFileReadHook(std::function<void(const QString&)> hook) { FileReadHook() = std::move(hook); }
+
+bool CTervikDoc::WriteTo(const QString& path, QByteArray* written)
 {
     // The text-edit page of a template as composed (never changed by hand,
     // or changed and undone) is no hand edit: the file keeps none, and the
     // page is composed again from the answers.
     if (documentKind == DocKindTemplate && m_pView != nullptr && !m_pView->HoldsHandEdit())
         body.bodyTree.header.text4.clear();
-    return WriteWhole(path, [this](CArchive& ar) { Serialize(ar); });
+    return WriteWhole(path, [this](CArchive& ar) { Serialize(ar); }, written);
 }
 
 bool CTervikDoc::SaveFile(const QString& path)
@@ -354,14 +369,18 @@ bool CTervikDoc::SaveFile(const QString& path)
     // the autosave copy beside the file first: a newer copy that cannot be
     // read is set aside and told of, never written over or deleted after.
     CheckCopiesBeforeSave(path);
-    if (!WriteTo(path)) {
+    QByteArray written;
+    if (!WriteTo(path, &written)) {
         ReportWriteFailure(path);
         return false;
     }
+    // What was written, never the file read again: another program's save
+    // just after this one is not taken for this document's.
+    m_writtenDigest = QCryptographicHash::hash(written, QCryptographicHash::Sha256);
     // A copy written elsewhere («Сохранить как») leaves the document on its
     // own file, which stays as it was read.
     if (path == filePath || path == m_strPathName) {
-        RememberFileAsRead(path);
+        RememberBytesAsRead(path, m_writtenDigest);
         m_copyWorkTaken = false;
     }
     filePath = path;
@@ -776,16 +795,16 @@ bool CTervikDoc::SerializeFile(const QString& path, int mode, bool addToRecent)
             return false;
         }
         filePath = path;
-        // What the work is made on: the file as it is now; with a copy put
-        // back, the bytes this document wrote into it (another program may
-        // have written the file since: that is then another program's save).
-        RememberFileAsRead(path);
+        // What the work is made on: the bytes just read from the file; with
+        // a copy put back, the copy's bytes this document read, which went
+        // into the file (another program may have written the file since:
+        // that is then another program's save). A copy read in place of a
+        // write-protected file leaves the file as it is now.
+        if (source == path || opened.putBack)
+            RememberBytesAsRead(path, m_loadedDigest);
+        else
+            RememberFileAsRead(path);
         m_copyWorkTaken = opened.putBack;
-        if (opened.putBack) {
-            const FileRead copyRead = ReadFileWhole(source);
-            if (copyRead.IsRead() && !m_readFor.isEmpty())
-                m_readDigest = DigestOf(copyRead.bytes);
-        }
         // The copy this document took is its own when its work was taken in
         // (opened from it, or it was put back over the file); any other is
         // checked before the first autosave writes there.
@@ -805,7 +824,7 @@ bool CTervikDoc::SerializeFile(const QString& path, int mode, bool addToRecent)
         }
         if (!SaveFile(path))
             return false;
-        RememberFileAsRead(path);
+        RememberBytesAsRead(path, m_writtenDigest);
         m_bReadOnly = 0;
     }
     SetPathName(path, addToRecent && (profile.recentListTakesEveryFile || documentKind == DocKindTemplate));
@@ -1109,6 +1128,18 @@ void CTervikDoc::RememberFileAsRead(const QString& path)
     m_readFor = path;
     m_readTime = info.lastModified();
     m_readDigest = QCryptographicHash::hash(read.bytes, QCryptographicHash::Sha256);
+}
+
+void CTervikDoc::RememberBytesAsRead(const QString& path, const QByteArray& digest)
+{
+    m_readFor.clear();
+    m_readDigest.clear();
+    const QFileInfo info(path);
+    if (!info.isFile() || digest.isEmpty())
+        return;
+    m_readFor = path;
+    m_readTime = info.lastModified();
+    m_readDigest = digest;
 }
 
 bool CTervikDoc::FileChangedSinceRead(const QString& path)

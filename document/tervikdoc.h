@@ -199,6 +199,10 @@ public:
 
     // Reads the ".adf" file at the path (see above). True when it was read.
     bool LoadFile(const QString& path);
+    // For the tests: called with the path each time LoadFile has read a
+    // file's bytes, before anything is done with them (another program that
+    // saves the file at that moment). Empty: nothing is called.
+    static void SetFileReadHook(std::function<void(const QString&)> hook);
     // Writes the document to the path (see above). True when it was written.
     bool SaveFile(const QString& path);
 
@@ -396,7 +400,8 @@ public:
     QString BuildBinderTable() const;
 
 private:
-    bool WriteTo(const QString& path);
+    // *written, when given, gets the bytes written (once they are).
+    bool WriteTo(const QString& path, QByteArray* written = nullptr);
     // AutoSave without its message: false when nothing was written, with
     // *failure saying why (empty where no copy is kept: no path, a guide);
     // *told when the user was told already (a copy with others' work stays
@@ -443,6 +448,10 @@ private:
     // save. An opening after a crash then sets it aside as an unsaved copy
     // and says so, instead of putting it back over that save.
     void RememberFileAsRead(const QString& path);
+    // The same with the digest of the bytes this document read or wrote
+    // itself: never the file read again, which another program may have
+    // saved since.
+    void RememberBytesAsRead(const QString& path, const QByteArray& digest);
     // The file at the path is no longer what this document read or wrote
     // (its contents, not only its time); false when nothing is remembered.
     bool FileChangedSinceRead(const QString& path);
@@ -451,6 +460,8 @@ private:
     QString m_readFor;           // the file remembered as read; empty: none
     QDateTime m_readTime;        // its modification time then
     QByteArray m_readDigest;     // the digest of its bytes then
+    QByteArray m_loadedDigest;   // the digest of the bytes LoadFile last read
+    QByteArray m_writtenDigest;  // the digest of the bytes SaveFile last wrote
     QByteArray m_autoSaveDigest; // the digest of this document's copy; empty: none
     // The document holds the work of a crash copy it put back at opening,
     // not yet written again by it (into the file or its copy).

@@ -11,6 +11,7 @@
 #include "model/fileaccess.h"
 #include "model/sharedfiles.h"
 #include "platform/notifier.h"
+#include "platform/wholefile.h"
 #include "questions/dialogsizes.h"
 
 namespace {
@@ -317,6 +318,34 @@ bool CListManagerModel::RenameList(const QString& newName)
     m_chosen = newName;
     m_file.Renamed(newPath);
     return true;
+}
+
+bool CListManagerModel::MayChangeChosenList(bool removal) const
+{
+    auto it = std::find_if(m_entries.begin(), m_entries.end(),
+                           [&](const Entry& entry) { return entry.name == m_chosen; });
+    if (m_chosen.isEmpty() || it == m_entries.end())
+        return true;
+    const QString path = m_folder + it->fileName;
+    const QString refusal = RenameOrRemoveRefusal(path);
+    if (refusal.isEmpty())
+        return true;
+    ShowMessage(ListMessageWithReason(
+        (removal ? QStringLiteral("Не удалось удалить файл \"%1\".") : QStringLiteral("Не удалось переименовать файл \"%1\"."))
+            .arg(ShownPath(path)),
+        refusal));
+    return false;
+}
+
+bool CListManagerModel::MayWriteChosenList() const
+{
+    const QString path = ChosenPath();
+    const QString refusal = path.isEmpty() ? QString() : WriteRefusal(path);
+    if (refusal.isEmpty())
+        return true;
+    ShowMessage(ListMessageWithReason(QStringLiteral("Не удалось сохранить файл \"%1\".").arg(ShownPath(path)),
+                                      refusal));
+    return false;
 }
 
 bool CListManagerModel::DeleteList()

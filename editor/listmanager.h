@@ -90,6 +90,17 @@ public:
     // afterwards. A failure is reported (false) and the list stays, as does
     // a list this user may not write (its rights and owner and whom to ask).
     bool DeleteList();
+    // Whether this user may rename (`removal` false) or delete the chosen
+    // list's file: when he may not write it or its folder
+    // (RenameOrRemoveRefusal, model/fileaccess.h), the refusal is said, with
+    // the file and the reason, and false given. The dialog asks this before
+    // it asks anything (the new name, whether to delete).
+    bool MayChangeChosenList(bool removal) const;
+    // Whether this user may write the chosen list's elements: when he may
+    // not write its file (WriteRefusal, platform/wholefile.h), the refusal is
+    // said and false given, before an element's text is asked or a removal
+    // confirmed.
+    bool MayWriteChosenList() const;
 
     // The chosen list's elements: as stored, and sorted as shown.
     QStringList Elements() const;

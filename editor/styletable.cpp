@@ -1,7 +1,7 @@
 #include "editor/styletable.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <stdexcept>
@@ -11,6 +11,7 @@
 #include "model/templateroot.h"
 #include "platform/archive.h"
 #include "platform/notifier.h"
+#include "platform/wholefile.h"
 #include "document/tervikdoc.h"
 
 namespace {
@@ -73,12 +74,17 @@ StyleFileState StyleTableSet::Load(const QString& path, bool reportMissing)
             ShowMessage(QStringLiteral("'%1' is not found").arg(info.fileName()), MsgButtons::Ok, MsgIcon::None);
         return m_state;
     }
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    // Read whole: a write in place of another user's program is waited for,
+    // and one a crash cut off is read as its kept copy holds it.
+    const FileRead read = info.isFile() ? ReadFileWhole(path) : FileRead();
+    if (!read.IsRead()) {
         m_state = StyleFileState::Damaged;
         ReportDamagedFile(path);
         return m_state;
     }
+    QBuffer file;
+    file.setData(read.bytes);
+    file.open(QIODevice::ReadOnly);
     try {
         CArchive ar(&file, CArchive::load, 4096);
         for (int t = 0; t < 2; ++t) {

@@ -204,6 +204,19 @@ LibraryListOutcome DeleteLibrary(const QString& name)
     return LibraryListOutcome::Failed;
 }
 
+bool MayChangeLibraryFile(const QString& name, bool removal)
+{
+    const QString path = name.isEmpty() ? QString() : g_dataFolders.GetLibraryFilePath(name);
+    const QString refusal = RenameOrRemoveRefusal(path);
+    if (refusal.isEmpty())
+        return true;
+    SharedFileStep refused;
+    refused.status = SharedFileStep::Status::Refused;
+    refused.error = refusal;
+    liblist::TellStep(removal ? liblist::kDeleteFailedMessage : liblist::kRenameFailedMessage, path, refused);
+    return false;
+}
+
 bool SameLibraryNameLoosely(const QString& oldName, const QString& newName)
 {
     return liblist::WithoutBlanksUpper(oldName) == liblist::WithoutBlanksUpper(newName);

@@ -74,6 +74,13 @@ bool SameLibraryNameLoosely(const QString& oldName, const QString& newName);
 // переименовать библиотеку" with the file and the reason, and so is a file
 // this user may not write, which keeps its name.
 LibraryListOutcome RenameLibrary(const QString& oldName, const QString& newName);
+// Whether this user may rename (`removal` false) or delete the file of
+// library `name`: when he may not write it or its folder
+// (RenameOrRemoveRefusal, model/fileaccess.h), the refusal is said as the
+// command's failure, with the file and the reason, and false given. The list
+// of libraries asks this before it asks anything (the new name, whether to
+// delete): a refusal comes before the question.
+bool MayChangeLibraryFile(const QString& name, bool removal);
 // Makes `name` the current library and stores it in the settings under the
 // value of the current data source ("name_network_library" for the network
 // source, else "name_local_library"). Returns the file of the library.

@@ -9,6 +9,7 @@
 #include "library/bindertables.h"
 #include "model/datafolders.h"
 #include "model/fileaccess.h"
+#include "model/sharedfiles.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
 #include "platform/programprofile.h"
@@ -71,19 +72,23 @@ bool OpsCopyFileKeepingTarget(const QString& source, const QString& target)
     return in.IsRead() && WriteFileWhole(target, in.bytes);
 }
 
-// Moves a file onto a path, replacing a file that is there; never a file
-// that this user may not write, neither the one moved nor the one replaced
+// Moves a file onto a path, replacing a file that is there, under the locks
+// of both names (MoveSharedFileOver): a writer of either file writes before
+// the move or after it, never into its middle. Never a file that this user
+// may not write, neither the one moved nor the one replaced
 // (FileChangeRefusal): nothing changes then. The kept copy of a write in
-// place that did not end goes into its file first (TakeBackKeptCopy).
-bool OpsMoveReplacing(const QString& from, const QString& to)
+// place that did not end goes into its file first. False, with the reason
+// in *why (the file's rights and owner, the lock's message, the system's
+// reason), when the file did not move.
+bool OpsMoveReplacing(const QString& from, const QString& to, QString* why = nullptr)
 {
-    if (from.isEmpty() || to.isEmpty() || !FileChangeRefusal(from).isEmpty() || !FileChangeRefusal(to).isEmpty())
+    if (from.isEmpty() || to.isEmpty())
         return false;
-    // A write in place of either that did not end is put back first: no
-    // kept copy stays to be put back over the file moved in.
-    if (!TakeBackKeptCopy(from) || !TakeBackKeptCopy(to))
-        return false;
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    const SharedFileStep moved = MoveSharedFileOver(from, to);
+    if (why != nullptr)
+        *why = moved.status == SharedFileStep::Status::Gone ? QStringLiteral("файла нет (он удален или перемещен)")
+                                                             : moved.error;
+    return moved.Done();
 }
 
 // Why the file `from` may not be renamed, or the file `to` replaced by it
@@ -109,6 +114,11 @@ QString OpsCopyFailure(const QString& from, const QString& to)
 QString OpsRenameFailure(const QString& from, const QString& to)
 {
     return QStringLiteral("Не удалось переименовать файл %1 в %2.").arg(OpsQuoted(from), OpsQuoted(to));
+}
+
+QString OpsRenameRefused(const QString& path)
+{
+    return QStringLiteral("Не удалось переименовать файл %1.").arg(OpsQuoted(path));
 }
 
 QString OpsDeleteFailure(const QString& path)
@@ -455,6 +465,9 @@ void LibraryOperations::OnRename()
     const QString oldName = item->label;
     const QString folder = m_tree.FolderOf(item);
     const int kind = OpsKindOf(item);
+    // A file this user may not rename is refused before its new name is asked.
+    if (!MayChangeItemFile(item, false))
+        return;
     const QString label = kind == kOpsTemplate ? QStringLiteral(" Название шаблона")
                         : kind == kOpsBinder   ? QStringLiteral(" Название подшивки")
                                                : QStringLiteral(" Название напки");
@@ -476,6 +489,23 @@ void LibraryOperations::OnRename()
         renamed = RenameBinder(newName, folder, oldName);
     if (renamed)
         TakeRenamedLabel(item, newName);
+}
+
+bool LibraryOperations::MayChangeItemFile(const LibraryTreeItem* item, bool removal)
+{
+    if (item == nullptr)
+        return false;
+    const int kind = OpsKindOf(item);
+    if (kind != kOpsTemplate && kind != kOpsBinder)
+        return true;
+    const QString path = g_dataFolders.GetTemplatePath(item->label, m_tree.FolderOf(item), kind);
+    if (!CDataFolders::FileExists(path))
+        return true;
+    const QString refusal = RenameOrRemoveRefusal(path);
+    if (refusal.isEmpty())
+        return true;
+    m_prompts.Message(TextWithReason(removal ? OpsDeleteFailure(path) : OpsRenameRefused(path), refusal));
+    return false;
 }
 
 void LibraryOperations::TakeRenamedLabel(LibraryTreeItem* item, const QString& newName)
@@ -511,8 +541,9 @@ bool LibraryOperations::RenameTemplateFile(const QString& newName, const QString
     // is written over the renamed template later.
     if (replacing && !OpsCloseReplacedDocument(newPath))
         return false;
-    if (oldExists && !OpsMoveReplacing(oldPath, newPath)) {
-        m_prompts.Message(OpsRenameFailure(oldPath, newPath.isEmpty() ? newName + QStringLiteral(".adf") : newPath));
+    if (QString why; oldExists && !OpsMoveReplacing(oldPath, newPath, &why)) {
+        m_prompts.Message(TextWithReason(
+            OpsRenameFailure(oldPath, newPath.isEmpty() ? newName + QStringLiteral(".adf") : newPath), why));
         return false;
     }
     if (const QString failure = oldExists ? OpsCopiesFollowTemplate(oldPath, newPath, replacing) : QString();
@@ -548,8 +579,9 @@ bool LibraryOperations::RenameBinder(const QString& newName, const QString& fold
     // The file first: a move that fails leaves both binders with their
     // records. Each later step that fails puts the files back.
     const FileRead replaced = replacing ? ReadFileWhole(newPath) : FileRead();
-    if (oldExists && !OpsMoveReplacing(oldPath, newPath)) {
-        m_prompts.Message(OpsRenameFailure(oldPath, newPath.isEmpty() ? newName + QStringLiteral(".adf") : newPath));
+    if (QString why; oldExists && !OpsMoveReplacing(oldPath, newPath, &why)) {
+        m_prompts.Message(TextWithReason(
+            OpsRenameFailure(oldPath, newPath.isEmpty() ? newName + QStringLiteral(".adf") : newPath), why));
         return false;
     }
     auto putFilesBack = [&] {
@@ -617,15 +649,13 @@ bool LibraryOperations::RemoveItemFiles(const QString& name, const QString& fold
     // A file this user may not write stays, and so do its records.
     if (RefusedRemoval(path))
         return false;
-    // A write in place that did not end is put back first, so that its kept
-    // copy goes with the file and is never put back over another file made
-    // under its name.
-    if (QString why; !TakeBackKeptCopy(path, &why)) {
-        m_prompts.Message(TextWithReason(OpsDeleteFailure(path), why));
-        return false;
-    }
-    if (!QFile::remove(path)) {
-        m_prompts.Message(OpsDeleteFailure(path));
+    // Under the file's lock (RemoveSharedFile): a writer of it writes before
+    // or finds it gone. A write in place that did not end is put back first,
+    // so that its kept copy goes with the file and is never put back over
+    // another file made under its name.
+    const SharedFileStep removed = RemoveSharedFile(path);
+    if (!removed.Done() && removed.status != SharedFileStep::Status::Gone) {
+        m_prompts.Message(TextWithReason(OpsDeleteFailure(path), removed.error));
         return false;
     }
     if (const QString failure = OpsCopiesFollowTemplate(path, QString(), false); !failure.isEmpty())
@@ -655,6 +685,16 @@ void LibraryOperations::OnDelete()
     const int kind = OpsKindOf(item);
     if (kind == kOpsFolder) {
         if (m_prompts.AskYesNo(QStringLiteral("Исключить папку из библиотеки?")))
+            RemoveTreeItem(item);
+        return;
+    }
+    // A file this user may not remove is refused before anything is asked;
+    // it stays, and only its item may still leave the library (the file
+    // kept, as «Исключить» keeps it).
+    if (!MayChangeItemFile(item, true)) {
+        if (m_prompts.AskYesNo(QStringLiteral("Исключить")
+                               + (kind == kOpsBinder ? QStringLiteral(" подшивку") : QStringLiteral(" шаблон"))
+                               + QStringLiteral(" из библиотеки?")))
             RemoveTreeItem(item);
         return;
     }

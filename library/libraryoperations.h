@@ -63,6 +63,13 @@ public:
     bool InsertNewItem(int kind, const QString& folder, const QString& name, const QString& auxText);
     bool RenameTemplateFile(const QString& newName, const QString& folder, const QString& oldName);
     bool RenameBinder(const QString& newName, const QString& folder, const QString& oldName);
+    // Whether the item's file (a template or binder) may be renamed
+    // (`removal` false) or removed by this user: when he may not write it
+    // or its folder (RenameOrRemoveRefusal, model/fileaccess.h), the refusal
+    // is said and false given. Asked before anything is asked of the user:
+    // the name editor (F2), «Изменить» and «Удалить» ask it first. A folder
+    // of the tree, or an item whose file is not there, may be.
+    bool MayChangeItemFile(const LibraryTreeItem* item, bool removal);
     // After an in-place label edit the tree accepted.
     void ApplyLabelEdit(LibraryTreeItem* item, const QString& newName, const QString& oldName);
     void RemoveTreeItem(LibraryTreeItem* item);

@@ -1,5 +1,6 @@
 #include "model/fileaccess.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,6 +95,17 @@ QString FileChangeRefusal(const QString& path)
 
 QString FolderChangeRefusal(const QString& folder) { return FolderRefusal(folder); }
 
+QString RenameOrRemoveRefusal(const QString& path)
+{
+    if (path.isEmpty())
+        return QString();
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return QString();
+    const QString refusal = FileChangeRefusal(path);
+    return refusal.isEmpty() ? FolderChangeRefusal(info.absolutePath()) : refusal;
+}
+
 void ReportReadFailure(const QString& path)
 {
     ShowMessage(QStringLiteral("Не удалось прочитать файл \"%1\".").arg(ShownPath(path)));
@@ -155,10 +167,24 @@ void ReportWriteFailure(const QString& path)
 
 bool WriteArchiveWhole(const QString& path, const std::function<void(CArchive&)>& store)
 {
-    return WriteFileWhole(path, [&store](QIODevice& device) {
-        CArchive ar(&device, CArchive::store);
-        store(ar);
-        ar.Close();
-        return true;
+    return WriteArchiveWhole(path, store, nullptr);
+}
+
+bool WriteArchiveWhole(const QString& path, const std::function<void(CArchive&)>& store, QByteArray* written)
+{
+    QByteArray bytes;
+    const bool done = WriteFileWhole(path, [&store, &bytes](QIODevice& device) {
+        // Stored in memory first: the bytes written are known as they are.
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            CArchive ar(&buffer, CArchive::store);
+            store(ar);
+            ar.Close();
+        }
+        return device.write(bytes) == bytes.size();
     });
+    if (done && written != nullptr)
+        *written = bytes;
+    return done;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Whether a file can be read, and the messages about files that cannot be used.
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -37,6 +38,12 @@ QString FileChangeRefusal(const QString& path);
 // is there. (FolderRefusal, platform/wholefile.h, which a write's failure
 // to make its new version names too.)
 QString FolderChangeRefusal(const QString& folder);
+// Why this user may not rename or remove the file at `path`: the file's own
+// refusal (FileChangeRefusal), else its folder's (FolderChangeRefusal).
+// Empty when he may, or when nothing is there. A command that renames or
+// removes a file asks this before it asks the user anything: a refusal
+// comes before the question.
+QString RenameOrRemoveRefusal(const QString& path);
 void ReportReadFailure(const QString& path);  // "Не удалось прочитать файл …" (it is there)
 void ReportDamagedFile(const QString& path);  // "Файл … повреждён и не может быть открыт."
 // "Не удалось сохранить файл …" with the reason: why the file's last write
@@ -57,3 +64,7 @@ QString WriteFailureReason(const QString& path);
 // replaces the file only when everything was written; on any failure the old
 // file stays as it was. False on failure; nothing is reported here.
 bool WriteArchiveWhole(const QString& path, const std::function<void(CArchive&)>& store);
+// The same, giving the bytes the file was written with in *written (when
+// the write succeeded): what a caller records as written, never the file
+// read again.
+bool WriteArchiveWhole(const QString& path, const std::function<void(CArchive&)>& store, QByteArray* written);

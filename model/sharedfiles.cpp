@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -47,6 +48,30 @@ bool AnythingStandsAt(const QByteArray& name)
     return ::lstat(name.constData(), &info) == 0;
 }
 
+// The locks of every name, in the order of (lock file, byte) by the lock
+// file's identity, never by the text of a path, and one lock once: two
+// names whose locks share a byte (through a link to the folder too) take it
+// once. Empty, with the busy lock's message in *busy, when one stays busy.
+std::vector<std::unique_ptr<CSharedFileLock>> LockEveryName(std::initializer_list<QString> names, QString* busy)
+{
+    std::vector<std::pair<CSharedFileLock::Key, QString>> order;
+    for (const QString& name : names) {
+        const CSharedFileLock::Key key = CSharedFileLock::KeyOf(name);
+        if (std::none_of(order.begin(), order.end(), [&](const auto& taken) { return taken.first == key; }))
+            order.emplace_back(key, name);
+    }
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::unique_ptr<CSharedFileLock>> locks;
+    for (const auto& [key, name] : order) {
+        locks.push_back(std::make_unique<CSharedFileLock>(name));
+        if (locks.back()->IsBusy()) {
+            *busy = locks.back()->Error();
+            return {};
+        }
+    }
+    return locks;
+}
+
 } // namespace
 
 SharedFileStep CreateSharedFile(const QString& path)
@@ -71,23 +96,11 @@ SharedFileStep CreateSharedFile(const QString& path)
 SharedFileStep RenameSharedFile(const QString& from, const QString& to)
 {
     using Status = SharedFileStep::Status;
-    // Both names' locks, in the order of (lock file, byte) by the lock
-    // file's identity, never by the text of a path, and one lock once: two
-    // names whose locks share a byte (through a link to the folder too)
-    // take it once.
-    std::vector<std::pair<CSharedFileLock::Key, QString>> order;
-    for (const QString& name : {from, to}) {
-        const CSharedFileLock::Key key = CSharedFileLock::KeyOf(name);
-        if (std::none_of(order.begin(), order.end(), [&](const auto& taken) { return taken.first == key; }))
-            order.emplace_back(key, name);
-    }
-    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::unique_ptr<CSharedFileLock>> locks;
-    for (const auto& [key, name] : order) {
-        locks.push_back(std::make_unique<CSharedFileLock>(name));
-        if (locks.back()->IsBusy())
-            return MadeStep(Status::Busy, locks.back()->Error());
-    }
+    // Both names' locks (LockEveryName).
+    QString busy;
+    const std::vector<std::unique_ptr<CSharedFileLock>> locks = LockEveryName({from, to}, &busy);
+    if (locks.empty())
+        return MadeStep(Status::Busy, busy);
     const QByteArray oldName = QFile::encodeName(from);
     const QByteArray newName = QFile::encodeName(to);
     if (!AnythingStandsAt(oldName))
@@ -113,6 +126,36 @@ SharedFileStep RenameSharedFile(const QString& from, const QString& to)
     }
     if (error == EEXIST)
         return MadeStep(Status::Taken);
+    if (error == ENOENT && !AnythingStandsAt(oldName))
+        return MadeStep(Status::Gone);
+    return MadeStep(Status::Failed, StepReason(error, from));
+}
+
+SharedFileStep MoveSharedFileOver(const QString& from, const QString& to)
+{
+    using Status = SharedFileStep::Status;
+    QString busy;
+    const std::vector<std::unique_ptr<CSharedFileLock>> locks = LockEveryName({from, to}, &busy);
+    if (locks.empty())
+        return MadeStep(Status::Busy, busy);
+    const QByteArray oldName = QFile::encodeName(from);
+    const QByteArray newName = QFile::encodeName(to);
+    if (!AnythingStandsAt(oldName))
+        return MadeStep(Status::Gone);
+    // Neither a file this user may not write nor one it would replace
+    // changes.
+    if (const QString refusal = FileChangeRefusal(from); !refusal.isEmpty())
+        return MadeStep(Status::Refused, refusal);
+    if (const QString refusal = FileChangeRefusal(to); !refusal.isEmpty())
+        return MadeStep(Status::Refused, refusal);
+    // A write in place of either that did not end is put back first: no
+    // kept copy stays to be put back over the file moved in, nor behind
+    // under the old name.
+    if (QString why; !TakeBackKeptCopy(from, &why) || !TakeBackKeptCopy(to, &why))
+        return MadeStep(Status::Failed, why);
+    if (::rename(oldName.constData(), newName.constData()) == 0)
+        return MadeStep(Status::Done);
+    const int error = errno;
     if (error == ENOENT && !AnythingStandsAt(oldName))
         return MadeStep(Status::Gone);
     return MadeStep(Status::Failed, StepReason(error, from));

@@ -48,7 +48,7 @@ inline constexpr WrittenFileKind kWrittenFiles[] = {
      "(RenameSharedFile, RemoveSharedFile)"},
     {"shared file made, renamed or removed (under the lock of every name it touches; never a file this user may "
      "not write: FileChangeRefusal, model/fileaccess.h)", "the shared files above", true,
-     "model/sharedfiles.cpp: CreateSharedFile, RenameSharedFile, RemoveSharedFile"},
+     "model/sharedfiles.cpp: CreateSharedFile, RenameSharedFile, MoveSharedFileOver, RemoveSharedFile"},
     {"clause collection («Пункты»)", "<database folder>/clauses.lst", true,
      "editor/clausecollection.cpp: CClauseCollection::Save (through CSharedShellFile::Update)"},
     {"template library (both programs' library windows; the tool's build)", "*.ltr", true,
@@ -89,7 +89,8 @@ inline constexpr WrittenFileKind kWrittenFiles[] = {
      "LibraryOperations::RenameBinder, LibraryOperations::OnPaste"},
     {"template or binder moved or removed in the organiser (never a file this user may not write: "
      "FileChangeRefusal, model/fileaccess.h)", "*.adf", false,
-     "library/libraryoperations.cpp: OpsMoveReplacing, LibraryOperations::RemoveItemFiles"},
+     "library/libraryoperations.cpp: OpsMoveReplacing, LibraryOperations::RemoveItemFiles "
+     "(MoveSharedFileOver, RemoveSharedFile: under the file's lock)"},
     {"library renamed or removed in the list of libraries", "*.ltr", true,
      "library/librarylist.cpp: RenameLibrary, DeleteLibrary (RenameSharedFile, RemoveSharedFile)"},
     {"new library (never over one made meanwhile)", "*.ltr", true,
@@ -105,6 +106,10 @@ inline constexpr WrittenFileKind kWrittenFiles[] = {
      "CTervikApp::ProcessShellCommand; programb/ui/ddeserver.cpp: PrintForShell"},
     {"Word export", "*.doc", false, "htmlview/export.cpp: WriteWholeFile, SaveDocumentAs, "
      "CExportFiles::DeleteAll (the export's own files removed)"},
+    {"program B's command socket (a local socket file in the user's own socket folder; one that nobody listens "
+     "on any more, left by a program that ended, removed first)",
+     "<runtime or own temporary folder>/tervikdoc-dde-<uid>-<session>", false,
+     "programb/ui/ddeserver.cpp: CDdeServer::Listen (QLocalServer::listen, QLocalServer::removeServer)"},
     {"user's spelling dictionary", "the user dictionary", false, "programb/userdictionary.cpp: CUserDictionary::Save"},
     {"stamp of the dictionary of word forms checked whole", "<user's cache>/tervik/word-forms-checked", false,
      "declension/wordforms.cpp: WriteStamp"},
@@ -171,6 +176,12 @@ SharedFileStep CreateSharedFile(const QString& path);
 // did not end (through this name or another name of the file) is put back
 // from its copy first (TakeBackKeptCopy), so that the file renamed is whole.
 SharedFileStep RenameSharedFile(const QString& from, const QString& to);
+// Gives the file `from` the name `to`, replacing a file that stands there,
+// under the locks of both names (as RenameSharedFile takes them). Neither
+// a file this user may not write nor one it would replace changes
+// (Refused). The whole copies left beside either by a write in place that
+// did not end are put back into them first (TakeBackKeptCopy).
+SharedFileStep MoveSharedFileOver(const QString& from, const QString& to);
 // Removes the file under its lock. With `onlyWhenEmpty` a file that holds
 // anything by then (another program wrote into it) stays: Taken. A file this
 // user may not write stays (Refused). A whole copy left beside the file by a

@@ -1,13 +1,14 @@
 #include "model/shell.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <atomic>
 
 #include "model/fileaccess.h"
 #include "platform/archive.h"
 #include "platform/notifier.h"
+#include "platform/wholefile.h"
 
 namespace {
 
@@ -101,9 +102,16 @@ void CShell::Serialize(CArchive& ar)
 bool CShell::SerializeFile(const QString& path, int mode)
 {
     if (mode == 1) {
-        QFile file(path);
-        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        // Read whole: a write in place of another user's program is waited
+        // for, and one a crash cut off is read as its kept copy holds it.
+        if (!QFileInfo(path).isFile())
             return false;
+        const FileRead read = ReadFileWhole(path);
+        if (!read.IsRead())
+            return false;
+        QBuffer file;
+        file.setData(read.bytes);
+        file.open(QIODevice::ReadOnly);
         CArchive ar(&file, CArchive::load);
         Serialize(ar);
         ar.Close();

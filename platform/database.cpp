@@ -3,6 +3,7 @@
 
 #include "platform/notifier.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -125,6 +126,20 @@ QStringList CDaoDatabase::SideFiles(const QString& path)
 
 bool CDaoDatabase::RemoveFile(const QString& path, QString* error)
 {
+    // A database file this user may not write, by its rights or its ACL, or
+    // that a sticky folder keeps from him, stays with every side file of it
+    // (what FileChangeRefusal, model/fileaccess.h, says of any data file):
+    // the refusal names the file, its rights and owner and whom to ask.
+    for (const QString& file : QStringList{path} + SideFiles(path)) {
+        QString refusal = WriteRefusal(file);
+        if (refusal.isEmpty())
+            refusal = StickyFolderRefusal(file);
+        if (!refusal.isEmpty()) {
+            if (error != nullptr)
+                *error = QStringLiteral("\"%1\": %2").arg(QDir::toNativeSeparators(file), refusal);
+            return false;
+        }
+    }
     const QStringList sides = SideFiles(path);
     bool removed = true;
     for (const QString& file : QStringList{path} + sides) {
@@ -166,7 +181,9 @@ bool CDaoDatabase::CreateNew(const QString& path, QString* error)
         const QString text = QStringLiteral("Не удалось создать базу данных \"%1\": %2")
                                  .arg(path, EngineError(db));
         sqlite3_close_v2(db);
-        QFile::remove(path);
+        // What it made goes, with a journal of it; never a file this user
+        // may not change.
+        RemoveFile(path);
         return fail(text);
     }
     sqlite3_close_v2(db);

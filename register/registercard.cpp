@@ -1,7 +1,7 @@
 #include "register/registercard.h"
 
 #include <QDate>
-#include <QFile>
+#include <QBuffer>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTime>
@@ -26,6 +26,7 @@
 #include "platform/notifier.h"
 #include "platform/oledate.h"
 #include "platform/russiandate.h"
+#include "platform/wholefile.h"
 #include "fields/fieldtext.h"
 #include "fields/numberwords.h"
 #include "register/controlschedule.h"
@@ -431,11 +432,17 @@ QList<std::pair<int, QString>> CRegisterCard::LoadFieldCaptions() const
     if (document && document->GetPathName() == path) {
         dialogs = &document->body.dialogTree;
     } else {
-        QFile file(path);
-        if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        // Read whole: a register template another user's program writes in
+        // place is read once that write ends, and one whose write a crash
+        // cut off as its kept copy holds it.
+        const FileRead read = path.isEmpty() ? FileRead() : ReadFileWhole(path);
+        if (!read.IsRead()) {
             ShowMessage(CardText(kCardTemplateMissing), MsgButtons::Ok, MsgIcon::Warning);
             return {};
         }
+        QBuffer file;
+        file.setData(read.bytes);
+        file.open(QIODevice::ReadOnly);
         try {
             CArchive ar(&file, CArchive::load);
             loadedBody.Serialize(ar);

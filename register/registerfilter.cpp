@@ -1,7 +1,7 @@
 #include "register/registerfilter.h"
 
 #include <QDate>
-#include <QFile>
+#include <QBuffer>
 #include <QVariant>
 #include <QVariantList>
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "platform/notifier.h"
 #include "platform/oledate.h"
 #include "platform/russiandate.h"
+#include "platform/wholefile.h"
 #include "register/registermoney.h"
 
 namespace {
@@ -547,9 +548,14 @@ QString CFilterDogovorovModel::BoundFieldName(int criterion, bool upper) const
 QHash<int, QString> CFilterDogovorovModel::ApplyColumnCaptions() const
 {
     const QString path = g_dataFolders.GetRegisterTemplatePath(QStringLiteral("Реестр"));
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    // Read whole, as every reader of a shared file reads it (a write in
+    // place of another user's program waited for).
+    const FileRead read = path.isEmpty() ? FileRead() : ReadFileWhole(path);
+    if (!read.IsRead())
         return {};
+    QBuffer file;
+    file.setData(read.bytes);
+    file.open(QIODevice::ReadOnly);
     CBody registerTemplate;
     try {
         CArchive ar(&file, CArchive::load);

@@ -1,6 +1,6 @@
 #include "register/registerpage.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QStringList>
 #include <QVariantList>
 #include <cmath>
@@ -17,6 +17,7 @@
 #include "platform/notifier.h"
 #include "platform/oledate.h"
 #include "platform/recordset.h"
+#include "platform/wholefile.h"
 #include "register/registermoney.h"
 #include "register/registertable.h"
 #include "document/appstate.h"
@@ -226,9 +227,14 @@ std::optional<CBody> ReadCaptionTemplate(const CTervikDoc& doc)
     if (!path.contains(extractName))
         return std::nullopt;
     path.replace(extractName, QStringLiteral("Реестр.adf"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Read whole, as every reader of a shared file reads it (a write in
+    // place of another user's program waited for).
+    const FileRead read = ReadFileWhole(path);
+    if (!read.IsRead())
         return std::nullopt;
+    QBuffer file;
+    file.setData(read.bytes);
+    file.open(QIODevice::ReadOnly);
     CBody body;
     try {
         CArchive ar(&file, CArchive::load);

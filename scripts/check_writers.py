@@ -64,7 +64,7 @@ WAYS = {
     # the writer: WriteArchiveWhole, or a buffer in memory).
     "platform/archive.cpp": {"CArchive::Flush"},
     # A shared file made, renamed or removed under its lock (locks).
-    "model/sharedfiles.cpp": {"CreateSharedFile", "RenameSharedFile", "RemoveSharedFile"},
+    "model/sharedfiles.cpp": {"CreateSharedFile", "RenameSharedFile", "MoveSharedFileOver", "RemoveSharedFile"},
     # The folder's lock file, made once.
     "platform/sharedfilelock.cpp": {"OpenLockFile"},
     "model/fileaccess.cpp": {"WriteArchiveWhole"},
@@ -120,6 +120,8 @@ WRITES = [
 # and positioned writes on a descriptor opened elsewhere.
 CHANGES = [
     re.compile(r"\bQFile\s*::\s*(?:rename|remove|link|resize|moveToTrash)\s*\("),
+    # A local server's socket file removed (one that nobody listens on).
+    re.compile(r"\bQLocalServer\s*::\s*removeServer\s*\("),
     re.compile(r"(?<![\w.>:])(?:::\s*|std\s*::\s*)?(?:rename|renameat|renameat2|unlink|unlinkat|link|linkat|symlink"
                r"|symlinkat|truncate|truncate64|ftruncate|ftruncate64|pwrite|pwrite64|pwritev|pwritev2|fallocate"
                r"|posix_fallocate)\s*\("),
@@ -148,7 +150,16 @@ FILE_MEMBERS = [
                                                               "moveToTrash", "write", "putChar")),
     (("QDir",), ("rename", "remove", "removeRecursively")),
     (("QImage", "QPixmap", "QPicture", "QBitmap"), ("save",)),
+    # A local server listening on a name makes its socket file.
+    (("QLocalServer",), ("listen",)),
+    # A page saved to a file (with the files it needs).
+    (("QWebEnginePage",), ("save",)),
 ]
+# A page printed to a PDF file: the form that names a file (the other takes
+# a function that gets the PDF in memory).
+PRINT_TO_PDF = re.compile(r"(?:\.|->)\s*printToPdf\s*\(")
+# A page's save reached through its view.
+PAGE_SAVE = re.compile(r"\bpage\s*\(\s*\)\s*(?:\.|->)\s*save\s*\(")
 # Streams whose output goes to a device: written when the device is a file.
 STREAM_ON = re.compile(r"\b(?:QTextStream|QDataStream)\s+(\w+)\s*[({]\s*&?\s*(\w+)\s*[)},]")
 STREAM_TEMPORARY = re.compile(r"\b(?:QTextStream|QDataStream)\s*[({]\s*&?\s*(\w+)\s*[)}]\s*<<")
@@ -503,11 +514,48 @@ def hits(text, buffers=frozenset(), extra=None):
     for m in WRITE_MODE.finditer(code):
         if not in_memory(code, m.start(), buffers):
             found.append((m.start(), re.sub(r"\s+", "", m.group(0))))
+    for m in PRINT_TO_PDF.finditer(code) if "printToPdf" in words else ():
+        args = arguments(code, m.end() - 1)
+        first = args[0][0].strip() if args else ""
+        if first and not first.startswith("["):
+            found.append((m.start(), "printToPdf(" + " ".join(first.split())[:40] + ")"))
+    for m in PAGE_SAVE.finditer(code) if "save" in words else ():
+        args = arguments(code, m.end() - 1)
+        if args and args[0][0].strip():
+            found.append((m.start(), "page().save"))
+    found += sql_hits(text, code)
+    return code, sorted(found)
+
+
+def sql_hits(text, code):
+    """SQL that writes a file in the literals of the text: in one literal,
+    or in the literals of one statement read together (SQL built from
+    pieces: "VACUUM " + "INTO '" + path)."""
+    found = []
+    pieces = []  # (start, end, contents) of each literal
     for m in TOKENS.finditer(text):
         literal = m.group("string") or m.group("raw")
-        if literal and SQL_WRITES_FILE.search(literal):
+        if not literal:
+            continue
+        if SQL_WRITES_FILE.search(literal):
             found.append((m.start(), SQL_MARK + " (" + " ".join(literal.split())[:60] + ")"))
-    return code, sorted(found)
+        else:
+            pieces.append((m.start(), m.end(), literal[1:-1] if literal.startswith('"') else literal))
+    # The literals of each statement (nothing of ";", "{" or "}" between
+    # them), joined with and without a space.
+    statement = []
+    for start, end, contents in pieces + [(len(code), len(code), None)]:
+        if statement and (contents is None or re.search(r"[;{}]", code[statement[-1][1]:start])):
+            if len(statement) > 1:
+                for glue in ("", " "):
+                    joined = glue.join(c for _, _, c in statement)
+                    if SQL_WRITES_FILE.search(joined):
+                        found.append((statement[0][0], SQL_MARK + " (" + " ".join(joined.split())[:60] + ")"))
+                        break
+            statement = []
+        if contents is not None:
+            statement.append((start, end, contents))
+    return found
 
 
 def table_writers(root):
@@ -603,12 +651,18 @@ def writers(root):
         with open(path, encoding="utf-8", errors="replace") as f:
             text = f.read()
         buffers = set()
+        # Members declared beside (a class's header): the objects of the
+        # types that change a file through a member.
+        typed = {types: set() for types, _ in FILE_MEMBERS}
         stem = os.path.splitext(path)[0]
         for ending in SOURCE_ENDINGS:
             if os.path.isfile(stem + ending) and stem + ending != path:
                 with open(stem + ending, encoding="utf-8", errors="replace") as f:
-                    buffers |= buffer_names(blank(f.read()))
-        code, write_hits = hits(text, buffers, extra)
+                    beside = blank(f.read())
+                buffers |= buffer_names(beside)
+                for types in typed:
+                    typed[types] |= typed_names(beside, types)
+        code, write_hits = hits(text, buffers, dict(extra, typed=typed))
         bodies = functions(code)
         defined[relpath] = {name for _, _, name in bodies}
         for pos, what in write_hits:
@@ -982,6 +1036,13 @@ def what_symbol_does(demangled):
     name = plain_symbol(demangled)
     if re.match(r"^(?:QImage|QPixmap|QPicture)::save$", name) and "QIODevice*" in demangled:
         return None  # into a device opened elsewhere (its opener is checked)
+    # A page printed to a PDF file or saved to one, a local server's socket
+    # file made or removed: the forms that name a file (a page printed into
+    # a function that gets the PDF in memory, or a server on a descriptor
+    # it was given, writes none).
+    if re.match(r"^(?:QWebEnginePage|QWebEngineView)::printToPdf$|^QWebEnginePage::save$"
+                r"|^QLocalServer::(?:listen|removeServer)$", name):
+        return "writes" if "QString" in demangled else None
     if name in SYSTEM_WRITERS or QT_WRITERS.match(name):
         return "writes"
     if name in SYSTEM_OPENERS or QT_OPENERS.match(name):
@@ -1477,12 +1538,14 @@ def compile_flags():
     import subprocess
     flags = []
     if shutil.which("pkg-config"):
-        out = subprocess.run(["pkg-config", "--cflags", "Qt6Core", "Qt6Gui", "Qt6PrintSupport"],
-                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, encoding="utf-8", check=False)
-        flags = out.stdout.split()
+        for module in ("Qt6Core", "Qt6Gui", "Qt6PrintSupport", "Qt6Network", "Qt6WebEngineCore"):
+            out = subprocess.run(["pkg-config", "--cflags", module], stdout=subprocess.PIPE,
+                                 stderr=subprocess.DEVNULL, encoding="utf-8", check=False)
+            flags += [flag for flag in out.stdout.split() if flag not in flags]
     if not flags:
         base = "/usr/include/x86_64-linux-gnu/qt6"
-        flags = [f"-I{base}"] + [f"-I{base}/{m}" for m in ("QtCore", "QtGui", "QtPrintSupport", "QtWidgets")]
+        flags = [f"-I{base}"] + [f"-I{base}/{m}" for m in ("QtCore", "QtGui", "QtPrintSupport", "QtWidgets",
+                                                           "QtNetwork", "QtWebEngineCore")]
     return flags
 
 

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "declension/wordforms.h"
+#include "platform/wholefile.h"
 
 namespace {
 
@@ -330,7 +331,21 @@ bool ReadToolInput(const QString& path, QByteArray* bytes, QString* why, qint64 
         *why = TooLargeText(path, qint64(st.st_size), most);
         return false;
     }
-    return ReadToolStream(file, path, bytes, why, most);
+    file.close();
+    // Read whole, as the programs read a shared file: a write in place of
+    // another user's program is waited for, and one a crash cut off is read
+    // as its kept copy holds it.
+    FileRead read = ReadFileWhole(path);
+    if (!read.IsRead()) {
+        *why = QStringLiteral("cannot read \"%1\"").arg(path);
+        return false;
+    }
+    if (read.bytes.size() > most) {
+        *why = TooLargeText(path, read.bytes.size(), most);
+        return false;
+    }
+    *bytes = std::move(read.bytes);
+    return true;
 }
 
 void ToolErr(const QString& text)

@@ -1,19 +1,27 @@
 #include "tools/tooltemplate.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFileInfo>
 #include <new>
 
 #include "document/tervikdoc.h"
 #include "model/body.h"
 #include "platform/archive.h"
+#include "platform/wholefile.h"
 #include "tools/toolcommand.h"
 
 QString TemplateKindProblem(const QString& path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    // Read whole: a template another user's program writes in place is
+    // judged once that write ends, never by its half-written bytes.
+    if (!QFileInfo(path).isFile())
         return QString();
+    const FileRead read = ReadFileWhole(path);
+    if (!read.IsRead())
+        return QString();
+    QBuffer file;
+    file.setData(read.bytes);
+    file.open(QIODevice::ReadOnly);
     const QString noTemplate = QStringLiteral("\"%1\" is no template (.adf): it does not begin with a template's "
                                               "version tag (ADF4.0 or ADF4.5)")
                                    .arg(path);

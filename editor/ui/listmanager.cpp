@@ -208,6 +208,9 @@ void CListManager::OnRenameList()
     const QString old = SelectedList();
     if (old.isEmpty())
         return;
+    // A list this user may not rename is refused before its new name is asked.
+    if (!m_model.MayChangeChosenList(false))
+        return;
     QString name = old;
     for (;;) {
         CDlgSimple1 prompt(QStringLiteral(" Переименовать список"), QStringLiteral("Название списка"), name, this);
@@ -227,6 +230,9 @@ void CListManager::OnDeleteList()
 {
     if (SelectedList().isEmpty())
         return;
+    // A list this user may not delete is refused before he is asked.
+    if (!m_model.MayChangeChosenList(true))
+        return;
     if (ShowMessage(QStringLiteral("Удалить список?"), MsgButtons::YesNo, MsgIcon::Question) != MsgReply::Yes)
         return;
     if (!m_model.DeleteList())
@@ -242,7 +248,8 @@ void CListManager::OnDeleteList()
 
 void CListManager::OnNewElement()
 {
-    if (!m_model.CanChangeElements())
+    // A list this user may not write is refused before its text is asked.
+    if (!m_model.CanChangeElements() || !m_model.MayWriteChosenList())
         return;
     // A text the list could not take (reported: the file was not saved) comes
     // back in the fragment dialog, to be saved again or given up by the user.
@@ -263,7 +270,7 @@ void CListManager::OnNewElement()
 void CListManager::OnChangeElement()
 {
     const QString old = SelectedElement();
-    if (old.isEmpty() || !m_model.CanChangeElements())
+    if (old.isEmpty() || !m_model.CanChangeElements() || !m_model.MayWriteChosenList())
         return;
     QString text = old;
     for (;;) {
@@ -280,10 +287,13 @@ void CListManager::OnChangeElement()
 
 void CListManager::OnDeleteElement()
 {
-    if (ShowMessage(QStringLiteral("Удалить элемент списка?"), MsgButtons::YesNo, MsgIcon::Question) != MsgReply::Yes)
-        return;
     const QString text = SelectedElement();
     if (text.isEmpty())
+        return;
+    // A list this user may not write is refused before he is asked.
+    if (!m_model.MayWriteChosenList())
+        return;
+    if (ShowMessage(QStringLiteral("Удалить элемент списка?"), MsgButtons::YesNo, MsgIcon::Question) != MsgReply::Yes)
         return;
     m_model.DeleteElement(text);
     FillElements(QString());

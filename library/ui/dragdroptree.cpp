@@ -406,6 +406,19 @@ void CDragDropTreeCtrl2::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
 }
 
+bool CDragDropTreeCtrl2::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    // The editor opens only on a label that may change: a refusal comes
+    // before the new name is typed. An editor already open stays as it is.
+    if (trigger != QAbstractItemView::NoEditTriggers && state() != QAbstractItemView::EditingState && m_mayEdit
+        && (editTriggers() & trigger)) {
+        LibraryTreeItem* item = ModelItem(itemFromIndex(index));
+        if (item && !m_mayEdit(item))
+            return false;
+    }
+    return QTreeWidget::edit(index, trigger, event);
+}
+
 void CDragDropTreeCtrl2::FinishLabelEdit(LibraryTreeItem* item, const QString& text)
 {
     if (!Holds(item))

@@ -51,6 +51,10 @@ public:
     // Asked before a drop changes this tree (as its source or its target):
     // false refuses the drop (the window has told why). Unset: always allowed.
     void SetChangeCheck(std::function<bool()> mayChange) { m_mayChange = std::move(mayChange); }
+    // Asked before the label editor opens on an item (F2, a click on the
+    // selected item): false keeps it closed (the window has told why, before
+    // anything is typed). Unset: always allowed.
+    void SetLabelEditCheck(std::function<bool(LibraryTreeItem*)> mayEdit) { m_mayEdit = std::move(mayEdit); }
 
 Q_SIGNALS:
     // The selected item changed (the window updates its buttons).
@@ -67,6 +71,7 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     friend class CLibraryLabelDelegate;
@@ -81,4 +86,5 @@ private:
     LibraryTreeItem* m_dropHighlight = nullptr;
     bool m_rebuilding = false;
     std::function<bool()> m_mayChange;
+    std::function<bool(LibraryTreeItem*)> m_mayEdit;
 };

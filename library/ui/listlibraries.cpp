@@ -141,6 +141,9 @@ void CListLibraries::OnDeleteLibrary()
     const QString name = SelectedText();
     if (name.isEmpty())
         return;
+    // A library this user may not delete is refused before he is asked.
+    if (!MayChangeLibraryFile(name, true))
+        return;
     if (ShowMessage(QStringLiteral("\nУдалить библиотеку?"), MsgButtons::YesNo, MsgIcon::Question) != MsgReply::Yes)
         return;
     DeleteLibrary(name);
@@ -153,6 +156,9 @@ void CListLibraries::OnRenameLibrary()
     if (SelectedRow() < 0)
         return;
     const QString oldName = SelectedText();
+    // A library this user may not rename is refused before its new name is asked.
+    if (!MayChangeLibraryFile(oldName, false))
+        return;
     CDlgSimple1 prompt(QStringLiteral("Библиотека шаблонов"), QStringLiteral("Название"), oldName, this);
     if (prompt.exec() != QDialog::Accepted)
         return;

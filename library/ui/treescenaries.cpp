@@ -261,6 +261,11 @@ void CTreeScenaries::CreateLibraryTree()
         connect(m_tree, &CDragDropTreeCtrl2::itemConfirmed, this, [this] { OnOkButton(); });
         connect(m_tree, &CDragDropTreeCtrl2::labelEdited, this, &CTreeScenaries::OnLabelEdited);
         m_tree->SetChangeCheck([this] { return MayChange(); });
+        // F2 on a template or binder: the library and the file are asked
+        // first, so a refusal comes before the name editor.
+        m_tree->SetLabelEditCheck([this](LibraryTreeItem* item) {
+            return m_operations && MayChange() && m_operations->MayChangeItemFile(item, false);
+        });
     }
     QFont treeFont(QStringLiteral("Tahoma"));
     treeFont.setPixelSize(m_smallFont ? 13 : 14);

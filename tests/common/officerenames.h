@@ -37,15 +37,19 @@ namespace officerenames {
 // `folder` (its new name `renamedTo`, nullptr for a removal); `run` carries
 // it out as the program does, in a process of office user 1, and returns
 // true when it was done; what it tells the user goes to the messages
-// (MessageRecorder) or into `told`. `prepare`, run as office user 0 once the
-// file is there, makes what the step needs beside it (a library listing the
-// item) and names the files a refused step must leave byte for byte.
+// (MessageRecorder) or into `told`, and so does every question it asks (a
+// question, a name asked for), in the order they come. `prepare`, run as
+// office user 0 once the file is there, makes what the step needs beside it
+// (a library listing the item) and names the files a refused step must
+// leave byte for byte. `asks`: the step asks the user something (whether
+// to delete, the new name): a refusal comes before, the first thing told.
 struct FileStep {
     const char* name;
     const char* file;
     const char* renamedTo;
     std::function<bool(const QString& folder, QStringList& told)> run;
     std::function<QStringList(const QString& folder)> prepare = {};
+    bool asks = false;
 };
 
 enum class Setting { AclReadOnly, ReadOnlyFile, StickyFolder, GroupFile };
@@ -112,7 +116,12 @@ inline void ExpectOnlyAWriterRenamesOrRemoves(const FileStep& step)
             QStringList told;
             const bool done = step.run(folder, told);
             told = messages.Texts() + told;
-            return QByteArray(done ? "done" : "refused") + '\n' + told.join(u'\n').toUtf8();
+            // Whether the refusal (naming the file) was the first thing told,
+            // before any question.
+            const bool refusalFirst = !told.isEmpty() && told.first().contains(QDir::toNativeSeparators(path));
+            return QByteArray(done ? "done" : "refused") + '\n'
+                   + (refusalFirst ? "the refusal first" : "not the refusal first") + '\n'
+                   + told.join(u'\n').toUtf8();
         });
         ASSERT_EQ(run.code, 0) << run.err.toStdString();
         const QString out = QString::fromUtf8(run.out);
@@ -129,6 +138,10 @@ inline void ExpectOnlyAWriterRenamesOrRemoves(const FileStep& step)
             continue;
         }
         EXPECT_TRUE(out.startsWith(QStringLiteral("refused\n"))) << out.toStdString();
+        if (step.asks) {
+            // Nothing is asked before the refusal.
+            EXPECT_TRUE(out.startsWith(QStringLiteral("refused\nthe refusal first\n"))) << out.toStdString();
+        }
         // The file, its rights and owner, and whom to ask.
         EXPECT_TRUE(out.contains(QDir::toNativeSeparators(path))) << out.toStdString();
         EXPECT_TRUE(out.contains(testenv::UserShown(testenv::kOfficeUsers[0]))) << out.toStdString();

@@ -202,8 +202,17 @@ std::vector<int> RunTogether(int count, const std::function<int(int)>& work)
     return codes;
 }
 
+namespace {
+// What a child ends with after its answer instead of 0 (0: as it is).
+int g_endAfterAnswer = 0;
+} // namespace
+
+void EndChildAfterItsAnswerWith(int status) { g_endAfterAnswer = status; }
+
 void EndChild(int status)
 {
+    if (status == 0 && g_endAfterAnswer != 0)
+        status = g_endAfterAnswer;
 #ifdef TERVIK_SANITIZED
     if (__lsan_do_recoverable_leak_check() != 0)
         status = kAsanExitCode;
@@ -277,20 +286,35 @@ std::optional<QByteArray> RunWithFileSizeLimit(qint64 limit, const std::function
     return run.out;
 }
 
-ChildRun RunWithoutReadingRights(const std::function<QByteArray()>& child)
+namespace {
+
+// A child that ended otherwise than expected fails the test that ran it.
+ChildRun Judged(const char* helper, ChildRun run, int expectedExit)
 {
-    return ForkAndCollect([&](int out) {
+    if (run.code != expectedExit && run.code != kCouldNotChangeUser)
+        ADD_FAILURE() << "the child process of " << helper << " ended with exit code " << run.code << " (expected "
+                      << expectedExit << ") after answering \"" << run.out.left(200).toStdString()
+                      << "\": it failed (under the sanitizers a leak ends it with " << kAsanExitCode
+                      << "; its report is on standard error)";
+    return run;
+}
+
+} // namespace
+
+ChildRun RunWithoutReadingRights(const std::function<QByteArray()>& child, int expectedExit)
+{
+    return Judged("RunWithoutReadingRights", ForkAndCollect([&](int out) {
         if (geteuid() == 0) {
             const gid_t nobody = 65534;
             if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(uid_t(nobody)) != 0 || geteuid() == 0)
-                return 3;
+                return kCouldNotChangeUser;
             // A change of user makes the process one that no other may
             // trace, its own threads included; LeakSanitizer's check stops
             // the process's threads by tracing them.
             prctl(PR_SET_DUMPABLE, 1);
         }
         return WriteAll(out, child()) ? 0 : 1;
-    });
+    }), expectedExit);
 }
 
 QString MakeSharedFolder(const QString& hint)
@@ -347,13 +371,14 @@ QByteArray AclOf(const QString& path)
     return size > 0 ? acl.left(size) : QByteArray();
 }
 
-ChildRun RunAsOfficeUser(int which, unsigned mask, const std::function<QByteArray()>& child)
+ChildRun RunAsOfficeUser(int which, unsigned mask, const std::function<QByteArray()>& child, int expectedExit)
 {
-    return ForkAndCollect([&](int out) {
-        if (!BecomeOfficeUser(which, mask))
-            return 3;
-        return WriteAll(out, child()) ? 0 : 1;
-    });
+    return Judged("RunAsOfficeUser", ForkAndCollect([&](int out) {
+                      if (!BecomeOfficeUser(which, mask))
+                          return kCouldNotChangeUser;
+                      return WriteAll(out, child()) ? 0 : 1;
+                  }),
+                  expectedExit);
 }
 
 ChildRun RunTestInChild(const char* test, const QString& tempFolder)

@@ -67,6 +67,15 @@ std::optional<QByteArray> RunWithFileSizeLimit(qint64 limit, const std::function
 // leak (reported on standard error) ends it with kAsanExitCode.
 [[noreturn]] void EndChild(int status);
 
+// A child of RunWithoutReadingRights or RunAsOfficeUser that could not
+// change its user: the test cannot be made here (the caller's to judge).
+inline constexpr int kCouldNotChangeUser = 3;
+
+// In a forked child of a test: once its answer is given, it ends with
+// `status` instead of 0, as a failed check after the answer (a leak under
+// the sanitizers) ends it. For the tests of the helpers below.
+void EndChildAfterItsAnswerWith(int status);
+
 // What a child process of a test gave back.
 struct ChildRun {
     int code = -1; // -1: it did not start, did not end, or crashed
@@ -84,7 +93,11 @@ struct ChildRun {
 // another code: it did not run or did not end normally (under the
 // sanitizers the child checks for leaks before it ends, and a leak ends it
 // with kAsanExitCode, the report on standard error).
-ChildRun RunWithoutReadingRights(const std::function<QByteArray()>& child);
+// A child that ends otherwise than with `expectedExit` (0: it answered and
+// ended well) fails the test that runs it, whatever its answer, unless it
+// could not change its user (kCouldNotChangeUser: the caller's to judge):
+// a failure of the child after its answer (a leak) fails its test.
+ChildRun RunWithoutReadingRights(const std::function<QByteArray()>& child, int expectedExit = 0);
 // A new empty folder below the temporary home that every user may enter,
 // read and write (the folders above it may be entered, not listed).
 QString MakeSharedFolder(const QString& hint);
@@ -113,7 +126,10 @@ QByteArray AclOf(const QString& path);
 // Runs `child` as office user `which` with the mask `mask` in a process of
 // its own (a copy of this one); `code` 0: `out` is what `child` returned; 3:
 // the process could not change its user; otherwise it did not end normally.
-ChildRun RunAsOfficeUser(int which, unsigned mask, const std::function<QByteArray()>& child);
+// As RunWithoutReadingRights, a child that ends otherwise than with
+// `expectedExit` fails the test that runs it.
+ChildRun RunAsOfficeUser(int which, unsigned mask, const std::function<QByteArray()>& child,
+                         int expectedExit = 0);
 
 // Runs `work(i)` for i = 0 … count−1, each in a process of its own (a copy
 // of this one), all let go at the same moment; the exit code of each (−1

@@ -24,6 +24,7 @@
 #include "questions/listfile.h"
 
 #include <QDir>
+#include <QFile>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -110,7 +111,10 @@ const std::vector<officewriters::OfficeFileKind>& Kinds()
 TERVIK_OFFICE_WRITER_TESTS(Kinds);
 
 // Nobody renames or removes a list he may not write (common/officerenames.h):
-// «Изменить» and «Удалить» of the fragment lists' dialog.
+// «Изменить» and «Удалить» of the fragment lists' dialog, as the dialog runs
+// them (the list's file asked first, then the new name or whether to
+// delete: the refusal comes before the question), and the model's steps
+// by themselves.
 TEST(OfficeRenames, AListIsRenamedOrRemovedOnlyByWhoMayWriteIt)
 {
     const auto makeList = [](const QString& folder) {
@@ -119,6 +123,28 @@ TEST(OfficeRenames, AListIsRenamedOrRemovedOnlyByWhoMayWriteIt)
     };
     const officerenames::FileStep steps[] = {
         {"«Изменить» in the fragment lists' dialog", "Банки.lst", "Банки и счета.lst",
+         [](const QString& folder, QStringList& told) {
+             g_dataFolders.fragmentsFolder = folder;
+             CListManagerModel dialog;
+             dialog.ChooseList(U("Банки"));
+             if (!dialog.MayChangeChosenList(false))
+                 return false;
+             told << QStringLiteral("? Название списка");
+             return dialog.RenameList(U("Банки и счета")) && dialog.ChosenList() == U("Банки и счета");
+         },
+         makeList, true},
+        {"«Удалить» in the fragment lists' dialog", "Банки.lst", nullptr,
+         [](const QString& folder, QStringList& told) {
+             g_dataFolders.fragmentsFolder = folder;
+             CListManagerModel dialog;
+             dialog.ChooseList(U("Банки"));
+             if (!dialog.MayChangeChosenList(true))
+                 return false;
+             told << QStringLiteral("? Удалить список?");
+             return dialog.DeleteList() && !dialog.ListNames().contains(U("Банки"));
+         },
+         makeList, true},
+        {"a list renamed by the model alone", "Банки.lst", "Банки и счета.lst",
          [](const QString& folder, QStringList&) {
              g_dataFolders.fragmentsFolder = folder;
              CListManagerModel dialog;
@@ -126,7 +152,7 @@ TEST(OfficeRenames, AListIsRenamedOrRemovedOnlyByWhoMayWriteIt)
              return dialog.RenameList(U("Банки и счета")) && dialog.ChosenList() == U("Банки и счета");
          },
          makeList},
-        {"«Удалить» in the fragment lists' dialog", "Банки.lst", nullptr,
+        {"a list removed by the model alone", "Банки.lst", nullptr,
          [](const QString& folder, QStringList&) {
              g_dataFolders.fragmentsFolder = folder;
              CListManagerModel dialog;
@@ -137,6 +163,48 @@ TEST(OfficeRenames, AListIsRenamedOrRemovedOnlyByWhoMayWriteIt)
     };
     for (const officerenames::FileStep& step : steps)
         officerenames::ExpectOnlyAWriterRenamesOrRemoves(step);
+}
+
+// The elements of a list this user may not write are not asked for: the
+// dialog's «Добавить», «Изменить» and «Удалить» of an element ask the list's
+// file first, and its refusal (the file, its rights and owner, whom to ask)
+// comes before the fragment dialog or the question. Who may write it is
+// asked nothing here.
+TEST(OfficeRenames, AListsElementsAreNotAskedForWhenItMayNotBeWritten)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    for (const bool mayWrite : {false, true}) {
+        SCOPED_TRACE(mayWrite ? "the group's list" : "user 0's 0444 list");
+        const QString folder = testenv::MakeOfficeFolder(QStringLiteral("office-elements"));
+        const QString path = folder + U("Банки.lst");
+        ASSERT_EQ(testenv::RunAsOfficeUser(0, 022, [&] {
+                      return QByteArray(MakeShell(path, U("первое")) ? "made" : "not made");
+                  }).out,
+                  QByteArray("made"));
+        if (!mayWrite) {
+            ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0444), 0);
+        }
+        const testenv::ChildRun run = testenv::RunAsOfficeUser(1, 022, [&] {
+            MessageRecorder messages;
+            g_dataFolders.fragmentsFolder = folder;
+            CListManagerModel dialog;
+            dialog.ChooseList(U("Банки"));
+            const bool may = dialog.MayWriteChosenList();
+            return (QStringList{may ? QStringLiteral("may") : QStringLiteral("refused")} + messages.Texts())
+                .join(u'\n')
+                .toUtf8();
+        });
+        const QString out = QString::fromUtf8(run.out);
+        if (mayWrite) {
+            EXPECT_EQ(out, QStringLiteral("may"));
+            continue;
+        }
+        EXPECT_TRUE(out.startsWith(QStringLiteral("refused\n"))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QDir::toNativeSeparators(path))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("-r--r--r-- "))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("Попросите"))) << out.toStdString();
+    }
 }
 
 // A template in a folder that another user may not write, where its owner's

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include "common/cutoffwrite.h"
 #include "common/printqstring.h"
 #include "common/testenv.h"
 #include "editor/styletable.h"
@@ -83,6 +84,16 @@ TEST(StyleFileTest, FiveItemStylesAreReadAsSevenAndWrittenBackWithSeven)
 
     ASSERT_TRUE(set.Store(path));
     EXPECT_EQ(testenv::ReadFileBytes(path), FileBytes(expected0, expected1));
+
+    // Another program's write in place of the file, cut off halfway: the
+    // table is read as the file held it whole, never half written.
+    const QByteArray whole = testenv::ReadFileBytes(path);
+    ASSERT_TRUE(cutoffwrite::CutOffWriteInPlace(path, whole.left(whole.size() / 2)));
+    StyleTableSet again;
+    EXPECT_EQ(again.Load(path), StyleFileState::Loaded);
+    EXPECT_EQ(again.Count(0), 3);
+    EXPECT_EQ(again.Count(1), 1);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << qPrintable(messages.Texts().join(QLatin1Char('|')));
 }
 
 TEST(StyleFileTest, AShorterTableLeavesNoOldBytesBehind)

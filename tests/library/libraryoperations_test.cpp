@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/printqstring.h"
@@ -781,6 +782,108 @@ TEST_F(LibraryOpsTest, LabelEditRenamesByKind)
     Ops().ApplyLabelEdit(item, QString(), U("е"));
     EXPECT_EQ(item->label, U("е"));
     EXPECT_EQ(Files(library), QStringList{U("е.adf")});
+}
+
+// ---------------------------------------------------------------------------
+// Under the file's lock
+
+// Runs `step` while another process holds the lock of the file `held` (as a
+// writer of it does, from its last read to its write). That process looks
+// a while at the file before it lets go: "kept" when the file stayed, its
+// name and bytes, as long as the lock was held; "changed under the lock"
+// otherwise.
+QByteArray UnderAnothersLock(const QString& held, const std::function<void()>& step)
+{
+    const QByteArray before = testenv::ReadFileBytes(held);
+    int ready[2];
+    int started[2];
+    int verdict[2];
+    if (pipe(ready) != 0 || pipe(started) != 0 || pipe(verdict) != 0)
+        return "no pipes";
+    const pid_t holder = fork();
+    if (holder == 0) {
+        QByteArray said = "kept";
+        {
+            const CSharedFileLock lock(held);
+            (void)!write(ready[1], lock.IsHeld() ? "1" : "0", 1);
+            char c;
+            (void)!read(started[0], &c, 1);
+            // The step has begun: whatever it does to the file waits for
+            // the lock (a while is looked at; the step waits longer).
+            for (int look = 0; look < 50 && said == "kept"; ++look) {
+                if (!QFileInfo::exists(held) || testenv::ReadFileBytes(held) != before)
+                    said = "changed under the lock";
+                usleep(10000);
+            }
+        }
+        (void)!write(verdict[1], said.constData(), size_t(said.size()));
+        testenv::EndChild(0);
+    }
+    close(verdict[1]);
+    char c = 0;
+    if (read(ready[0], &c, 1) != 1 || c != '1')
+        return "the lock was not taken";
+    (void)!write(started[1], "x", 1);
+    step();
+    QByteArray said;
+    char buffer[64];
+    for (ssize_t n; (n = read(verdict[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, n);
+    int status = 0;
+    waitpid(holder, &status, 0);
+    for (int fd : {ready[0], ready[1], started[0], started[1], verdict[0]})
+        close(fd);
+    return said;
+}
+
+// A template renamed (onto a free name and onto another template) or
+// deleted in the library window is moved or removed under the lock of every
+// name it touches: a program that holds the file's lock (writing it) finds
+// it there, unchanged, until it lets go; the step is done after that.
+TEST_F(LibraryOpsTest, AMoveOrRemovalWaitsForTheFilesLock)
+{
+    struct Case {
+        const char* what;
+        const char* held;     // the file whose lock another program holds
+        const char* typed;    // the new name, nullptr for «Удалить»
+        const char* replaced; // a template at the new name, or nullptr
+        QStringList after;
+    };
+    const Case cases[] = {
+        {"a rename, the old name held", "Старый.adf", "Новый", nullptr, {U("Новый.adf")}},
+        {"a rename onto another template, the old name held", "Старый.adf", "Новый", "Новый.adf", {U("Новый.adf")}},
+        {"a rename onto another template, the replaced one held", "Новый.adf", "Новый", "Новый.adf",
+         {U("Новый.adf")}},
+        {"a removal", "Старый.adf", nullptr, nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& file : Files(library))
+            QFile::remove(library + file);
+        while (!tree.Root()->children.empty())
+            tree.DeleteItem(tree.Root()->children.front().get());
+        ASSERT_TRUE(WriteText(library + U("Старый.adf"), "старый"));
+        if (c.replaced) {
+            ASSERT_TRUE(WriteText(library + U(c.replaced), "заменяемый"));
+            AddTemplateItem(U("Новый"));
+        }
+        tree.selected = AddTemplateItem(U("Старый"));
+        prompts.answerYes = true;
+        prompts.excludeChoice = 2;
+        prompts.typed = c.typed ? U(c.typed) : QString();
+        const QByteArray said = UnderAnothersLock(library + U(c.held), [&] {
+            if (c.typed)
+                Ops().OnRename();
+            else
+                Ops().OnDelete();
+        });
+        EXPECT_EQ(said, QByteArray("kept"));
+        EXPECT_EQ(Files(library), c.after);
+        if (c.typed) {
+            EXPECT_EQ(testenv::ReadFileBytes(library + U("Новый.adf")), QByteArray("старый"));
+        }
+        EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(u'|').toStdString();
+    }
 }
 
 // ---------------------------------------------------------------------------

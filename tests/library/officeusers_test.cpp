@@ -68,23 +68,36 @@ const std::vector<officewriters::OfficeFileKind>& Kinds()
 TERVIK_OFFICE_WRITER_TESTS(Kinds);
 
 // The library window's dialogs: every answer is yes, the name typed is
-// `typed`, «Удалить» deletes the file; what is said is kept.
+// `typed`, «Удалить» deletes the file; what is said and asked is kept, in
+// its order (a question as "? " and its text).
 class AnsweringPrompts : public ILibraryPrompts {
 public:
     void Message(const QString& text) override { messages << text; }
-    bool AskYesNo(const QString&) override { return true; }
-    bool PromptText(const QString&, const QString&, const QString&, QString* text) override
+    bool AskYesNo(const QString& text) override
     {
+        messages << QStringLiteral("? ") + text;
+        // After a refused «Удалить», whether to take the item out of the
+        // library all the same: as `exclude` says.
+        return !text.startsWith(QStringLiteral("Исключить")) || exclude;
+    }
+    bool PromptText(const QString& caption, const QString&, const QString&, QString* text) override
+    {
+        messages << QStringLiteral("? ") + caption;
         *text = typed;
         return true;
     }
     bool NewTemplateDialog(QString*, int*, QString*, const NewTemplateRefusal&) override { return false; }
-    int AskExcludeOrDelete(const QString&) override { return 2; }
+    int AskExcludeOrDelete(const QString& question) override
+    {
+        messages << QStringLiteral("? ") + question;
+        return 2;
+    }
     bool ChooseFileToAdd(const QString&, const QString&, const QString&, QString*) override { return false; }
     bool StartDetached(const QString&, const QStringList&) override { return false; }
 
     QStringList messages;
     QString typed;
+    bool exclude = false;
 };
 
 const QString kLibrary = QStringLiteral("Моя библиотека");
@@ -146,11 +159,28 @@ bool InLibraryWindow(const QString& folder, bool binder, const char* expected,
     return tree.Root()->children.size() == 1 && tree.Root()->children.front()->label == U(expected);
 }
 
+// F2 on the library window's item, as the window's tree runs it: the item's
+// file is asked first (CTreeScenaries' label edit check), then the name
+// editor opens and the new name is taken.
+void RenameByF2(LibraryOperations& ops, LibraryTreeModel& tree, AnsweringPrompts& prompts, const QString& now)
+{
+    LibraryTreeItem* item = tree.selected;
+    if (!ops.MayChangeItemFile(item, false))
+        return;
+    prompts.messages << QStringLiteral("? the name editor");
+    if (LibraryItemKindOf(item->image) == LibraryItemKind::Binder ? ops.RenameBinder(now, tree.FolderOf(item), item->label)
+                                                                  : ops.RenameTemplateFile(now, tree.FolderOf(item),
+                                                                                           item->label))
+        ops.ApplyLabelEdit(item, now, item->label);
+}
+
 // Nobody renames, moves or removes a template, binder or library he may not
 // write (common/officerenames.h): F2 and «Изменить» in the library window
 // (a rename moves the file onto its new name), «Удалить», and the list of
-// libraries' rename and delete. A refused step leaves the library file as
-// it was, and a binder its records.
+// libraries' rename and delete, in both programs' library windows. A
+// refused step leaves the library file as it was, and a binder its records;
+// its refusal comes before anything is asked (the name editor, the new
+// name, whether to delete).
 TEST(OfficeRenames, OnlyAUserWhoMayWriteAFileRenamesOrRemovesIt)
 {
     const officerenames::FileStep steps[] = {
@@ -158,16 +188,33 @@ TEST(OfficeRenames, OnlyAUserWhoMayWriteAFileRenamesOrRemovesIt)
          [](const QString& folder, QStringList& told) {
              return InLibraryWindow(
                  folder, false, "Доверенность на получение",
-                 [](LibraryOperations& ops, LibraryTreeModel& tree, AnsweringPrompts&) {
-                     // The tree's label edit, as the window's tree hands it on.
-                     LibraryTreeItem* item = tree.selected;
-                     const QString now = U("Доверенность на получение");
-                     if (ops.RenameTemplateFile(now, tree.FolderOf(item), item->label))
-                         ops.ApplyLabelEdit(item, now, item->label);
+                 [](LibraryOperations& ops, LibraryTreeModel& tree, AnsweringPrompts& prompts) {
+                     RenameByF2(ops, tree, prompts, U("Доверенность на получение"));
                  },
                  told);
          },
-         [](const QString& folder) { return MakeLibraryOf(folder, "Доверенность", false); }},
+         [](const QString& folder) { return MakeLibraryOf(folder, "Доверенность", false); }, true},
+        {"F2 on a binder in program B's library window", "Входящие.adf", "Исходящие.adf",
+         [](const QString& folder, QStringList& told) {
+             return InLibraryWindow(
+                 folder, true, "Исходящие",
+                 [](LibraryOperations& ops, LibraryTreeModel& tree, AnsweringPrompts& prompts) {
+                     RenameByF2(ops, tree, prompts, U("Исходящие"));
+                 },
+                 told);
+         },
+         [](const QString& folder) { return MakeLibraryOf(folder, "Входящие", true); }, true},
+        {"«Изменить» on a template", "Доверенность.adf", "Доверенность на получение.adf",
+         [](const QString& folder, QStringList& told) {
+             return InLibraryWindow(
+                 folder, false, "Доверенность на получение",
+                 [](LibraryOperations& ops, LibraryTreeModel&, AnsweringPrompts& prompts) {
+                     prompts.typed = U("Доверенность на получение");
+                     ops.OnRename();
+                 },
+                 told);
+         },
+         [](const QString& folder) { return MakeLibraryOf(folder, "Доверенность", false); }, true},
         {"«Изменить» on a binder", "Входящие.adf", "Исходящие.adf",
          [](const QString& folder, QStringList& told) {
              return InLibraryWindow(
@@ -178,27 +225,48 @@ TEST(OfficeRenames, OnlyAUserWhoMayWriteAFileRenamesOrRemovesIt)
                  },
                  told);
          },
-         [](const QString& folder) { return MakeLibraryOf(folder, "Входящие", true); }},
+         [](const QString& folder) { return MakeLibraryOf(folder, "Входящие", true); }, true},
         {"«Удалить» on a template", "Доверенность.adf", nullptr,
          [](const QString& folder, QStringList& told) {
              return InLibraryWindow(
                  folder, false, nullptr,
                  [](LibraryOperations& ops, LibraryTreeModel&, AnsweringPrompts&) { ops.OnDelete(); }, told);
          },
-         [](const QString& folder) { return MakeLibraryOf(folder, "Доверенность", false); }},
+         [](const QString& folder) { return MakeLibraryOf(folder, "Доверенность", false); }, true},
         {"«Удалить» on a binder", "Входящие.adf", nullptr,
          [](const QString& folder, QStringList& told) {
              return InLibraryWindow(
                  folder, true, nullptr,
                  [](LibraryOperations& ops, LibraryTreeModel&, AnsweringPrompts&) { ops.OnDelete(); }, told);
          },
-         [](const QString& folder) { return MakeLibraryOf(folder, "Входящие", true); }},
+         [](const QString& folder) { return MakeLibraryOf(folder, "Входящие", true); }, true},
+        // The list of libraries, as its «Изменить» and «Удалить» run: the
+        // file asked first, then the new name or whether to delete.
         {"a library renamed in the list of libraries", "Моя библиотека.ltr", "Общая.ltr",
+         [](const QString& folder, QStringList& told) {
+             UseLibraryIn(folder);
+             if (!MayChangeLibraryFile(kLibrary, false))
+                 return false;
+             told << QStringLiteral("? Название");
+             return RenameLibrary(kLibrary, U("Общая")) == LibraryListOutcome::Done;
+         },
+         {}, true},
+        {"a library deleted in the list of libraries", "Моя библиотека.ltr", nullptr,
+         [](const QString& folder, QStringList& told) {
+             UseLibraryIn(folder);
+             if (!MayChangeLibraryFile(kLibrary, true))
+                 return false;
+             told << QStringLiteral("? Удалить библиотеку?");
+             return DeleteLibrary(kLibrary) == LibraryListOutcome::Done;
+         },
+         {}, true},
+        // Without asking first, the step itself refuses all the same.
+        {"a library renamed without the list's question", "Моя библиотека.ltr", "Общая.ltr",
          [](const QString& folder, QStringList&) {
              UseLibraryIn(folder);
              return RenameLibrary(kLibrary, U("Общая")) == LibraryListOutcome::Done;
          }},
-        {"a library deleted in the list of libraries", "Моя библиотека.ltr", nullptr,
+        {"a library deleted without the list's question", "Моя библиотека.ltr", nullptr,
          [](const QString& folder, QStringList&) {
              UseLibraryIn(folder);
              return DeleteLibrary(kLibrary) == LibraryListOutcome::Done;
@@ -206,6 +274,50 @@ TEST(OfficeRenames, OnlyAUserWhoMayWriteAFileRenamesOrRemovesIt)
     };
     for (const officerenames::FileStep& step : steps)
         officerenames::ExpectOnlyAWriterRenamesOrRemoves(step);
+}
+
+// «Удалить» on a template or binder this user may not remove: the refusal
+// first, then whether to take the item out of the library; «Да» takes it
+// out and keeps the file, its bytes and its owner (as «Исключить» does).
+TEST(OfficeRenames, ARefusedDeletionMayStillExcludeTheItem)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    for (const bool binder : {false, true}) {
+        SCOPED_TRACE(binder ? "a binder" : "a template");
+        const QString folder = testenv::MakeOfficeFolder(QStringLiteral("office-exclude"));
+        const char* label = binder ? "Входящие" : "Доверенность";
+        const QString path = folder + U(label) + U(".adf");
+        ASSERT_EQ(testenv::RunAsOfficeUser(0, 022, [&] {
+                      const bool made = WriteFileWhole(path, QByteArray("user 0's file\n"));
+                      MakeLibraryOf(folder, label, binder);
+                      return QByteArray(made ? "made" : "not made");
+                  }).out,
+                  QByteArray("made"));
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0444), 0);
+        const officewriters::FileState before = officewriters::StateOf(path);
+        const testenv::ChildRun run = testenv::RunAsOfficeUser(1, 022, [&] {
+            QStringList told;
+            const bool gone = InLibraryWindow(
+                folder, binder, nullptr,
+                [](LibraryOperations& ops, LibraryTreeModel&, AnsweringPrompts& prompts) {
+                    prompts.exclude = true;
+                    ops.OnDelete();
+                },
+                told);
+            return (QStringList{gone ? QStringLiteral("excluded") : QStringLiteral("kept")} + told)
+                .join(u'\n')
+                .toUtf8();
+        });
+        const QStringList out = QString::fromUtf8(run.out).split(u'\n');
+        ASSERT_GE(out.size(), 3) << run.out.toStdString();
+        EXPECT_EQ(out[0], QStringLiteral("excluded")) << run.out.toStdString();
+        EXPECT_TRUE(out[1].startsWith(QStringLiteral("Не удалось удалить файл"))) << run.out.toStdString();
+        EXPECT_TRUE(out.join(u'\n').contains(QStringLiteral("Попросите"))) << run.out.toStdString();
+        EXPECT_EQ(out.last(), QStringLiteral("? Исключить") + (binder ? U(" подшивку") : U(" шаблон"))
+                                  + QStringLiteral(" из библиотеки?"));
+        EXPECT_TRUE(officewriters::StateOf(path) == before) << "the file changed";
+    }
 }
 
 } // namespace library_officeusers_test

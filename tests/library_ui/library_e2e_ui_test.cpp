@@ -362,6 +362,35 @@ TEST_F(LibraryE2eUiTest, LabelEditInTheTreeRenamesTheFile)
     EXPECT_EQ(OkAndStored(*window), U("Договоры:0[Аренда:6] Займ под залог:6"));
 }
 
+// The name editor opens only on a label the window lets change: F2 asks the
+// window's check first (the library and the item's file, whose refusal the
+// window says), and a refused item shows no editor, so nothing is typed
+// before the refusal.
+TEST_F(LibraryE2eUiTest, LabelEditorOpensOnlyAfterTheWindowsCheck)
+{
+    auto window = Open();
+    Select(*window, U("Займ"));
+    CDragDropTreeCtrl2* tree = window->Tree();
+    QStringList asked;
+    bool allowed = false;
+    tree->SetLabelEditCheck([&](LibraryTreeItem* item) {
+        asked << item->label;
+        return allowed;
+    });
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_F2);
+    EXPECT_EQ(asked, QStringList{U("Займ")});
+    EXPECT_EQ(tree->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+    allowed = true;
+    QTest::keyClick(tree, Qt::Key_F2);
+    EXPECT_EQ(asked, (QStringList{U("Займ"), U("Займ")}));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    PressKey(editor, Qt::Key_Escape);
+    EXPECT_TRUE(QFileInfo::exists(folder + U("Займ.adf")));
+}
+
 TEST_F(LibraryE2eUiTest, ChoosingAnotherLibraryStoresTheOldOneAndShowsTheNew)
 {
     MakeLibrary(U("Вторая"), {Item(U("Устав"), 6)});

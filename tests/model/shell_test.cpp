@@ -7,6 +7,7 @@
 #include <new>
 #include <unistd.h>
 
+#include "common/cutoffwrite.h"
 #include "common/testenv.h"
 #include "model/body.h"
 #include "model/shell.h"
@@ -390,6 +391,14 @@ TEST(ShellFile, TruncatedFileRaisesAndKeepsWhatWasRead)
     CShell shell;
     EXPECT_THROW(shell.SerializeFile(path, 1), CArchiveException);
     EXPECT_EQ(shell.GetCount(), 2);
+
+    // Another program's write in place of the file, cut off halfway: the
+    // file is read as it held it whole, never half written.
+    const QString cutOff = TempFile(whole);
+    ASSERT_TRUE(cutoffwrite::CutOffWriteInPlace(cutOff, whole.left(secondStart)));
+    CShell read;
+    EXPECT_TRUE(read.SerializeFile(cutOff, 1));
+    EXPECT_EQ(read.GetCount(), 2);
 }
 
 TEST(ShellFile, LoadOfMissingOrUnreadableFileDoesNothing)

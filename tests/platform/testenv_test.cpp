@@ -94,7 +94,7 @@ TEST(TestEnvProbe, PrintsItsHome)
             lost[0] = 1;
             lost = nullptr;
             return QByteArray("answered");
-        });
+        }, testenv::kAsanExitCode);
         std::printf("rights child: %s\n", run.code == testenv::kAsanExitCode ? "failed" : "passed");
     }
 }

@@ -27,6 +27,7 @@
 
 #include "common/pgserver.h"
 #include "common/printqstring.h"
+#include "common/cutoffwrite.h"
 #include "common/testenv.h"
 #include "model/abbreviation.h"
 #include "model/body.h"
@@ -1664,6 +1665,13 @@ TEST_F(RegisterCardTest, CaptionsComeFromTheRegisterTemplate)
     CRegisterCard own(doc.get(), 999, 0, kCardNormal);
     EXPECT_EQ(own.LoadFieldCaptions().front(), (std::pair<int, QString>{1105, U("Своё название")}));
     EXPECT_TRUE(messages.Texts().isEmpty());
+
+    // Another program's write in place of the template, cut off halfway:
+    // the captions are those the template held whole, never read from the
+    // half-written file.
+    ASSERT_TRUE(cutoffwrite::CutOffWriteInPlace(templatePath, QByteArray("ADF4.0 половина")));
+    EXPECT_EQ(card.LoadFieldCaptions(), expected);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
 
     // A missing or damaged template: the message, no captions.
     for (const QByteArray& content : {QByteArray(), QByteArray("not a template")}) {

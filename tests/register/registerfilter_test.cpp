@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/printqstring.h"
+#include "common/cutoffwrite.h"
 #include "common/testenv.h"
 #include "tervik_buildpaths.h"
 #include "model/body.h"
@@ -808,6 +809,11 @@ TEST(FilterLabelsTest, TheRegisterTemplateIsReadFromTheRegisterFolder)
         body.Serialize(ar);
         ar.Close();
     }
+    EXPECT_EQ(model.ApplyColumnCaptions(),
+              (QHash<int, QString>{{1105, U("Соглашение")}, {1133, U("По соглашению")}}));
+    // Another program's write in place of it, cut off halfway: read as the
+    // template held it whole.
+    ASSERT_TRUE(cutoffwrite::CutOffWriteInPlace(path, QByteArray("ADF4.0 половина")));
     EXPECT_EQ(model.ApplyColumnCaptions(),
               (QHash<int, QString>{{1105, U("Соглашение")}, {1133, U("По соглашению")}}));
 

@@ -16,6 +16,7 @@
 
 #include "common/pgserver.h"
 #include "common/printqstring.h"
+#include "common/cutoffwrite.h"
 #include "common/testenv.h"
 #include "model/body.h"
 #include "model/shell.h"
@@ -546,6 +547,12 @@ TEST_F(RegisterPageTest, ExtractTakesTheFilterAndTheRegisterTemplatesCaptions)
     ASSERT_EQ(rows.size(), 2u) << page.toStdString();
     EXPECT_EQ(rows[0].cells.first(), U("2"));
     EXPECT_EQ(rows[1].cells.first(), U("1"));
+
+    // Another program's write in place of "Реестр.adf", cut off halfway:
+    // the captions it held whole.
+    ASSERT_TRUE(cutoffwrite::CutOffWriteInPlace(folder + U("Реестр.adf"), QByteArray("ADF4.0 половина")));
+    EXPECT_EQ(HeaderCaptions(BuildRegisterTable(doc, &filter)),
+              QStringList({U("R0"), U("R1"), U("R2"), U("R3"), U("R4"), U("R11")}));
 
     // The filter's values are bound: a quote is only a character.
     const RegisterQuery quoted{U(" AND Name=? ORDER BY NUMBER"), {U("x' OR '1'='1")}};

@@ -37,7 +37,9 @@ bool CDb::Execute(const QString& sql)
 PROLOGUE = r"""
 #include <QBuffer>
 #include <QIODevice>
+#include <QLocalServer>
 #include <QString>
+#include <QWebEnginePage>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -61,6 +63,17 @@ PLANTED = [
     ("PrintsToADescriptor", "return dprintf(fd, \"%s\", n) > 0;"),
     ("WritesAStream", "return fwrite(n, 1, 1, file) == 1;"),
     ("PrintsToAStream", "return fprintf(file, \"%s\", n) > 0;"),
+    # A page printed to a PDF file, or saved to a file.
+    ("PrintsAPageToAFile", "QWebEnginePage* page = reinterpret_cast<QWebEnginePage*>(device);\n"
+                           "    page->printToPdf(QString::fromUtf8(n));\n    return true;"),
+    ("SavesAPage", "QWebEnginePage* page = reinterpret_cast<QWebEnginePage*>(device);\n"
+                   "    page->save(QString::fromUtf8(n));\n    return true;"),
+    # SQL that writes a file, built from two literals.
+    ("CopiesTheDatabaseInPieces", "CDb base;\n    return base.Execute(QString(\"VACUUM \") + \"INTO '\" + "
+                                  "QString::fromUtf8(n) + \"'\");"),
+    # A local server's socket file removed, and made by listening.
+    ("RemovesAServersSocket", "return QLocalServer::removeServer(QString::fromUtf8(n));"),
+    ("ListensOnAName", "QLocalServer server;\n    return server.listen(QString::fromUtf8(n));"),
 ]
 
 # Things of the same names that change no file.
@@ -81,6 +94,15 @@ bool FillsABuffer(QByteArray& bytes, const char* n)
 bool QueriesTheDatabase(CDb& db)
 {
     return db.Execute(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+}
+bool InsertsInPieces(CDb& db)
+{
+    const bool vacuumed = db.Execute(QStringLiteral("VACUUM"));
+    return db.Execute(QString("INSERT ") + "INTO t VALUES (?)") && vacuumed;
+}
+void PrintsIntoMemory(QWebEnginePage* page, QByteArray& pdf)
+{
+    page->printToPdf([&pdf](const QByteArray& made) { pdf = made; });
 }
 """
 
@@ -137,7 +159,8 @@ class CheckWritersTest(unittest.TestCase):
                                 f"{name} was not found: " + "; ".join(self.found))
 
     def test_what_changes_no_file_is_no_writer(self):
-        for name in ("Says", "FillsABuffer", "QueriesTheDatabase", "CDb::Execute"):
+        for name in ("Says", "FillsABuffer", "QueriesTheDatabase", "CDb::Execute", "InsertsInPieces",
+                     "PrintsIntoMemory"):
             with self.subTest(name):
                 self.assertFalse([p for p in self.found if f": {name} " in p])
 

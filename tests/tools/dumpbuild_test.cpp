@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "common/cutoffwrite.h"
 #include "common/testenv.h"
 #include "model/body.h"
 #include "model/shell.h"
@@ -80,6 +81,35 @@ TEST(DumpBuild, FixturesRoundTripByteExactly)
         ASSERT_EQ(build.code, 0) << c.json << ": " << Show(build);
         EXPECT_EQ(testenv::ReadFileBytes(out), testenv::ReadFileBytes(Fixture(c.rebuilt ? c.rebuilt : c.binary)))
             << c.json;
+    }
+}
+
+// A template and a list that another program's write in place left cut
+// off halfway are read as they were held whole: dumped as the whole file,
+// and a template's variables read from it (never "is no template").
+TEST(DumpBuild, AWriteInPlaceCutOffIsReadAsTheFileHeldIt)
+{
+    struct Case {
+        const char* binary;
+        const char* command;
+    };
+    const Case cases[] = {
+        {"archive/sample.adf", "dump"},
+        {"archive/names.lst", "dump"},
+        {"archive/sample.adf", "variables"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.binary);
+        const QString path = Temp(QString::fromUtf8(c.binary).section(QLatin1Char('/'), -1));
+        ASSERT_TRUE(testenv::WriteFileBytes(path, testenv::ReadFileBytes(Fixture(c.binary))));
+        const Result whole = Tool({QString::fromLatin1(c.command), path});
+        ASSERT_EQ(whole.code, 0) << Show(whole);
+        const QByteArray bytes = testenv::ReadFileBytes(path);
+        ASSERT_TRUE(cutoffwrite::CutOffWriteInPlace(path, QByteArray("половина")));
+        const Result cutOff = Tool({QString::fromLatin1(c.command), path});
+        EXPECT_EQ(cutOff.code, 0) << Show(cutOff);
+        EXPECT_EQ(cutOff.out, whole.out);
+        EXPECT_EQ(testenv::ReadFileBytes(path), bytes);
     }
 }
 
