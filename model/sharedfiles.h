@@ -98,7 +98,8 @@ inline constexpr WrittenFileKind kWrittenFiles[] = {
      "CTervikApp::ProcessShellCommand; programb/ui/ddeserver.cpp: PrintForShell"},
     {"Word export", "*.doc", false, "htmlview/export.cpp: WriteWholeFile, SaveDocumentAs, "
      "CExportFiles::DeleteAll (the export's own files removed)"},
-    {"user's spelling dictionary", "the user dictionary", false, "programb/userdictionary.cpp: CUserDictionary::Save"},
+    {"user's spelling dictionary (lock, read again, words joined, written in the form found; a file it cannot read "
+     "never written)", "<database folder>/custom.dic", true, "programb/userdictionary.cpp: CUserDictionary::Save"},
     {"stamp of the dictionary of word forms checked whole", "<user's cache>/tervik/word-forms-checked", false,
      "declension/wordforms.cpp: WriteStamp"},
     {"desktop entry and file type of \".adf\"", "*.desktop, the shared-mime-info package", false,
