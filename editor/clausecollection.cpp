@@ -34,11 +34,6 @@ int GroupOccurrence(const CShell& shell, int index)
     return Occurrence(index, [&](int i) { return shell.GetRaz(i)->header.text1; });
 }
 
-int ClauseOccurrence(const CRaz& group, int index)
-{
-    return Occurrence(index, [&](int i) { return group.paragraphs[i].header.text1; });
-}
-
 bool SameClause(const CPar& a, const CPar& b)
 {
     return a.header.text1 == b.header.text1 && a.header.text2 == b.header.text2
@@ -855,17 +850,17 @@ void CClauseCollection::MergeGroup(const CRaz* base, int b, int m, const CRaz& t
         const CPar& theirClause = theirs.paragraphs[tc];
         if (std::find(there.begin(), there.end(), tc) != there.end() || moves.to.contains({t, tc}))
             continue;
-        const int occurrence = ClauseOccurrence(theirs, tc);
         // Added on both sides under one name with the same texts: one
-        // clause. With other texts they are two clauses, both kept.
+        // clause, whichever of the namesakes added here it is. With other
+        // texts they are two clauses, both kept.
         int own = -1;
-        for (int c = 0, seen = 0; c < mine.paragraphs.GetSize() && own < 0; ++c) {
+        for (int c = 0; c < mine.paragraphs.GetSize() && own < 0; ++c) {
             const CPun& header = mine.paragraphs[c].header;
-            if (header.text1 == theirClause.header.text1 && !next.clauses.contains(header.identity.Value())
-                && !m_origins.clauses.contains(header.identity.Value()) && seen++ == occurrence)
+            if (!next.clauses.contains(header.identity.Value()) && !m_origins.clauses.contains(header.identity.Value())
+                && SameClause(mine.paragraphs[c], theirClause))
                 own = c;
         }
-        if (own >= 0 && SameClause(mine.paragraphs[own], theirClause)) {
+        if (own >= 0) {
             knowClause(mine.paragraphs[own], tc);
             continue;
         }

@@ -1133,6 +1133,7 @@ TEST(ClauseCollectionFile, NamesakesRenamesAndDeletionsArePairedByWhatTheyHold)
     const QString yOther = QStringLiteral("Поставка товара в течение двадцати дней со дня оплаты");
     const QString yOwn = QStringLiteral("Поставка товара в течение десяти рабочих дней со дня оплаты");
     const QString xOwn = QStringLiteral("Оплата в течение трех банковских дней после подписания акта");
+    const QString xOther = QStringLiteral("Оплата в течение пяти банковских дней после приемки товара");
     const auto text = [](int group, int clause, const QString& value) {
         return [=](CClauseCollection& c) { c.StoreText(Node::Clause(group, clause), value); };
     };
@@ -1145,7 +1146,20 @@ TEST(ClauseCollectionFile, NamesakesRenamesAndDeletionsArePairedByWhatTheyHold)
     const Edit renameX = [](CClauseCollection& c) { c.Rename(Node::Clause(0, 0), QStringLiteral("Оплата")); };
     const Edit deleteX = [](CClauseCollection& c) { ASSERT_TRUE(c.Delete(Node::Clause(0, 0))); };
     const Edit moveY = [](CClauseCollection& c) { ASSERT_TRUE(c.Drop(Node::Clause(0, 1), Node::Group(1)).changed); };
+    // X, then Y (then first), put first in «Особые».
+    const Edit moveX = [](CClauseCollection& c) { ASSERT_TRUE(c.Drop(Node::Clause(0, 0), Node::Group(1)).changed); };
+    const Edit moveXAgain = moveX;
     const Edit swap = [](CClauseCollection& c) { ASSERT_TRUE(c.Drop(Node::Clause(0, 0), Node::Clause(0, 1)).changed); };
+    // Two clauses «Пеня» put first in «Особые», one after the other.
+    const auto addTwo = [](const char* first, const char* second) {
+        return [=](CClauseCollection& c) {
+            for (const char* value : {first, second}) {
+                const auto clause = c.NewClause(Node::Group(1));
+                c.Rename(*clause, QStringLiteral("Пеня"));
+                c.StoreText(*clause, QString::fromUtf8(value));
+            }
+        };
+    };
     const QString changedBoth =
         QStringLiteral("Пункт \"Пункт\" был изменен другой программой, пока вы его меняли. Сохранить ваш вариант?");
     const QString deletedThere =
@@ -1199,8 +1213,16 @@ TEST(ClauseCollectionFile, NamesakesRenamesAndDeletionsArePairedByWhatTheyHold)
         {"other moves Y to another group and changes it, own changes X", both(moveY, text(1, 0, yOther)),
          text(0, 0, xOwn), std::nullopt, QString(), "+Общие(Пункт,Срок); Особые(Пункт,Штраф); Пустая()",
          {xOwn, term}, {yOther, fine}},
+        {"other moves X and Y to another group and changes both, own changes Y, own kept",
+         both(both(moveX, moveXAgain), both(text(1, 0, yOther), text(1, 1, xOther))), text(0, 1, yOwn),
+         MsgReply::Yes, changedBoth, "+Общие(Срок); Особые(Пункт,Пункт,Штраф); Пустая()", {term},
+         {yOwn, xOther, fine}},
         {"both rename X with its texts to one name", renameX, renameX, std::nullopt, QString(),
          "+Общие(Оплата,Пункт,Срок); Особые(Штраф); Пустая()", {x, y, term}, {fine}},
+        {"both add two namesakes with the same texts, in other orders: two clauses", addTwo("1% в день", "2% в день"),
+         addTwo("2% в день", "1% в день"), std::nullopt, QString(),
+         "+Общие(Пункт,Пункт,Срок); +Особые(Пеня,Пеня,Штраф); Пустая()", {x, y, term},
+         {"2% в день", "1% в день", fine}},
     };
     auto textsOf = [](const CClauseCollection& c, int group) {
         QStringList texts;
