@@ -16,10 +16,10 @@ const QString CClauseCollection::kNewGroupName = QStringLiteral("Новая гр
 
 namespace {
 
-// The other side's groups are matched to the ones this side knew by name
-// (the n-th of a name on one side is the n-th of that name on the other),
-// its clauses by what they hold (ClausesThere). This side's own are matched to those it knew by what they were
-// made from (see CClauseCollection::Origins), so a rename here is no deletion.
+// The other side's groups are matched to the ones this side knew by name and
+// what they hold (GroupsThere), its clauses by what they hold (ClausesThere).
+// This side's own are matched to those it knew by what they were made from
+// (see CClauseCollection::Origins), so a rename here is no deletion.
 template <typename NameAt>
 int Occurrence(int index, NameAt nameAt)
 {
@@ -29,29 +29,9 @@ int Occurrence(int index, NameAt nameAt)
     return n;
 }
 
-template <typename NameAt>
-int FindByName(int count, NameAt nameAt, const QString& name, int occurrence)
-{
-    for (int i = 0; i < count; ++i) {
-        if (nameAt(i) == name && occurrence-- == 0)
-            return i;
-    }
-    return -1;
-}
-
-int FindGroup(const CShell& shell, const QString& name, int occurrence)
-{
-    return FindByName(shell.GetCount(), [&](int i) { return shell.GetRaz(i)->header.text1; }, name, occurrence);
-}
-
 int GroupOccurrence(const CShell& shell, int index)
 {
     return Occurrence(index, [&](int i) { return shell.GetRaz(i)->header.text1; });
-}
-
-int ClauseOccurrence(const CRaz& group, int index)
-{
-    return Occurrence(index, [&](int i) { return group.paragraphs[i].header.text1; });
 }
 
 bool SameClause(const CPar& a, const CPar& b)
@@ -90,54 +70,6 @@ bool OnlyLostClauses(const CRaz& now, const CRaz& base)
     return true;
 }
 
-// Where a group or clause of the file as this side read it is gone from the
-// other side's file by name, the other side renamed it when a group or clause
-// new there (by name, not yet taken for another) shares content with it:
-// `score` counts what they share (0: nothing), and the pairs that share most
-// are taken first. One that shares nothing with anything new was deleted
-// there, whatever stands in its place now: a deletion and an addition at one
-// place are two changes, so that a change made here to the deleted one is
-// asked about under its own name and never goes into the new one. `direct`
-// gives, for each base index, the other side's index by name (-1: gone by
-// name); the result, for each base index gone by name, the other side's index
-// it became (-1: deleted there).
-template <typename Score>
-std::vector<int> RenamedOnTheOtherSide(const std::vector<int>& direct, int theirCount, Score score)
-{
-    const int baseCount = int(direct.size());
-    std::vector<int> result = direct;
-    std::vector<bool> taken(size_t(theirCount), false);
-    for (const int t : direct) {
-        if (t >= 0)
-            taken[size_t(t)] = true;
-    }
-    struct Pair {
-        int score, b, t;
-    };
-    std::vector<Pair> pairs;
-    for (int b = 0; b < baseCount; ++b) {
-        if (direct[size_t(b)] >= 0)
-            continue;
-        for (int t = 0; t < theirCount; ++t) {
-            if (taken[size_t(t)])
-                continue;
-            if (const int s = score(b, t); s > 0)
-                pairs.push_back({s, b, t});
-        }
-    }
-    std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.score > y.score; });
-    std::vector<int> renamed(size_t(baseCount), -1);
-    for (const Pair& pair : pairs) {
-        if (result[size_t(pair.b)] >= 0 || taken[size_t(pair.t)])
-            continue;
-        result[size_t(pair.b)] = pair.t;
-        taken[size_t(pair.t)] = true;
-    }
-    for (int b = 0; b < baseCount; ++b)
-        renamed[size_t(b)] = direct[size_t(b)] >= 0 ? -1 : result[size_t(b)];
-    return renamed;
-}
-
 bool SameClauseTexts(const CPar& a, const CPar& b);
 
 // What two groups share: each clause of `a` that `b` holds with its texts
@@ -164,15 +96,96 @@ bool SameClauseTexts(const CPar& a, const CPar& b)
            && a.header.text3 == b.header.text3;
 }
 
+// How near two texts are: the pairs of neighbouring characters they share,
+// each as often as both hold it (the start and the end of a text count as
+// characters), so that a text changed in places stays nearer to what it was
+// than to another text. 0 when they share none or both are empty.
+int Likeness(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return 0;
+    const auto pairsOf = [](const QString& text, const auto& each) {
+        char16_t previous = 0;
+        for (const QChar c : text) {
+            each(uint32_t(previous) << 16 | c.unicode());
+            previous = c.unicode();
+        }
+        each(uint32_t(previous) << 16);
+    };
+    std::unordered_map<uint32_t, int> counts;
+    pairsOf(a, [&](uint32_t pair) { ++counts[pair]; });
+    int shared = 0;
+    pairsOf(b, [&](uint32_t pair) {
+        const auto it = counts.find(pair);
+        if (it != counts.end() && it->second > 0) {
+            --it->second;
+            ++shared;
+        }
+    });
+    return shared;
+}
+
+int ClauseLikeness(const CPar& a, const CPar& b)
+{
+    return Likeness(a.header.text2, b.header.text2) + Likeness(a.header.text3, b.header.text3);
+}
+
+// How near two groups of one name are: their own texts, and each clause of
+// one with the nearest clause of its name in the other.
+int GroupLikeness(const CRaz& a, const CRaz& b)
+{
+    int likeness = Likeness(a.header.text2, b.header.text2);
+    for (const auto& clause : a.paragraphs) {
+        int best = 0;
+        for (const auto& other : b.paragraphs) {
+            if (other->header.text1 == clause->header.text1)
+                best = std::max(best, 1 + ClauseLikeness(*clause, *other));
+        }
+        likeness += best;
+    }
+    return likeness;
+}
+
+// Pairs, among the items of both sides not yet paired, those the score
+// gives (-1: no pair): the highest scores first, equal scores in the order
+// of the items on both sides. `there` and `taken` are updated.
+template <typename Score>
+void PairBest(std::vector<int>& there, std::vector<bool>& taken, Score score)
+{
+    struct Pair {
+        int score, b, t;
+    };
+    std::vector<Pair> pairs;
+    for (int b = 0; b < int(there.size()); ++b) {
+        if (there[size_t(b)] >= 0)
+            continue;
+        for (int t = 0; t < int(taken.size()); ++t) {
+            if (taken[size_t(t)])
+                continue;
+            if (const int s = score(b, t); s >= 0)
+                pairs.push_back({s, b, t});
+        }
+    }
+    std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.score > y.score; });
+    for (const Pair& pair : pairs) {
+        if (there[size_t(pair.b)] >= 0 || taken[size_t(pair.t)])
+            continue;
+        there[size_t(pair.b)] = pair.t;
+        taken[size_t(pair.t)] = true;
+    }
+}
+
 // The other side's clause of each clause the group had when this side read
 // it (-1: gone from the group there). Clauses are paired by what both sides
 // share from the file as read, never as "the n-th of a name": two clauses
 // of one name («Новый пункт») are two clauses. Each pass pairs, in order,
 // those not yet paired: a clause the other side left as it was first, then
-// one with its name and one of its texts kept, then its name alone (changed
-// there), then its texts alone (renamed there). A clause renamed with its
-// texts changed too cannot be told from a deletion and an addition, and is
-// taken as those two.
+// one with its name and one of its texts kept, then one with its texts
+// (renamed there: a clause renamed with its texts is the same clause, never
+// the namesake left behind), then its name alone (changed there), a clause
+// of a name that several share with the one whose texts are nearest. A
+// clause renamed with its texts changed too cannot be told from a deletion
+// and an addition, and is taken as those two.
 std::vector<int> ClausesThere(const CRaz* base, const CRaz& theirs)
 {
     const int baseCount = base ? base->paragraphs.GetSize() : 0;
@@ -198,8 +211,85 @@ std::vector<int> ClausesThere(const CRaz* base, const CRaz& theirs)
                && ((!a.header.text2.isEmpty() && a.header.text2 == b.header.text2)
                    || (!a.header.text3.isEmpty() && a.header.text3 == b.header.text3));
     });
-    pass([](const CPar& a, const CPar& b) { return a.header.text1 == b.header.text1; });
     pass([](const CPar& a, const CPar& b) { return SameClauseTexts(a, b); });
+    PairBest(there, taken, [&](int bc, int tc) {
+        const CPar& a = base->paragraphs[bc];
+        const CPar& b = theirs.paragraphs[tc];
+        return a.header.text1 == b.header.text1 ? ClauseLikeness(a, b) : -1;
+    });
+    return there;
+}
+
+// The other side's group of each group of the file as this side read it
+// (-1: deleted there). A group is known by its name and what it holds: each
+// pass pairs, in order, those not yet paired: one of its name there that
+// shares clauses with it (the most first); one the other side renamed, a
+// group of a new name there sharing clauses with it where fewer groups of
+// its own name are left there than here (the most first); then one of its
+// name there, of a name that several share the one nearest in what it
+// holds. So a group renamed there with its clauses is never taken for its
+// namesake left behind, and a group of one name emptied there (its clauses
+// moved to a new group) stays the group of that name. One that shares
+// nothing with a group of a new name was deleted there, whatever stands in
+// its place now: a deletion and an addition at one place are two changes,
+// so that a change made here to the deleted one is asked about under its
+// own name and never goes into the new one.
+std::vector<int> GroupsThere(const CShell& base, const CShell& theirs)
+{
+    const int baseCount = base.GetCount();
+    const int theirCount = theirs.GetCount();
+    std::vector<int> there(size_t(baseCount), -1);
+    std::vector<bool> taken(size_t(theirCount), false);
+    const auto nameOf = [](const CShell& shell, int i) { return shell.GetRaz(i)->header.text1; };
+    PairBest(there, taken, [&](int b, int t) {
+        if (nameOf(base, b) != nameOf(theirs, t))
+            return -1;
+        const int shared = SharedContent(*base.GetRaz(b), *theirs.GetRaz(t));
+        return shared > 0 ? shared : -1;
+    });
+    {
+        // Renamed there: greedily, the pairs that share most first, each
+        // while its names are still gone and new.
+        std::map<QString, int> leftHere, leftThere;
+        for (int b = 0; b < baseCount; ++b) {
+            if (there[size_t(b)] < 0)
+                ++leftHere[nameOf(base, b)];
+        }
+        for (int t = 0; t < theirCount; ++t) {
+            if (!taken[size_t(t)])
+                ++leftThere[nameOf(theirs, t)];
+        }
+        const auto gone = [&](const QString& name) { return leftHere[name] > leftThere[name]; };
+        const auto added = [&](const QString& name) { return leftThere[name] > leftHere[name]; };
+        struct Pair {
+            int score, b, t;
+        };
+        std::vector<Pair> pairs;
+        for (int b = 0; b < baseCount; ++b) {
+            if (there[size_t(b)] >= 0 || !gone(nameOf(base, b)))
+                continue;
+            for (int t = 0; t < theirCount; ++t) {
+                if (taken[size_t(t)] || !added(nameOf(theirs, t)))
+                    continue;
+                if (const int shared = SharedContent(*base.GetRaz(b), *theirs.GetRaz(t)); shared > 0)
+                    pairs.push_back({shared, b, t});
+            }
+        }
+        std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.score > y.score; });
+        for (const Pair& pair : pairs) {
+            const QString& from = nameOf(base, pair.b);
+            const QString& to = nameOf(theirs, pair.t);
+            if (there[size_t(pair.b)] >= 0 || taken[size_t(pair.t)] || !gone(from) || !added(to))
+                continue;
+            there[size_t(pair.b)] = pair.t;
+            taken[size_t(pair.t)] = true;
+            --leftHere[from];
+            --leftThere[to];
+        }
+    }
+    PairBest(there, taken, [&](int b, int t) {
+        return nameOf(base, b) == nameOf(theirs, t) ? GroupLikeness(*base.GetRaz(b), *theirs.GetRaz(t)) : -1;
+    });
     return there;
 }
 
@@ -464,22 +554,10 @@ void CClauseCollection::Merge(const CShell& base, const CShell& theirs)
         next.groups[group.header.identity.Value()] = t;
     };
 
-    // Groups the other side renamed.
-    std::vector<int> byName(size_t(base.GetCount()), -1);
-    for (int b = 0; b < base.GetCount(); ++b)
-        byName[size_t(b)] = FindGroup(theirs, base.GetRaz(b)->header.text1, GroupOccurrence(base, b));
-    std::vector<bool> newThere(size_t(theirs.GetCount()));
-    for (int t = 0; t < theirs.GetCount(); ++t)
-        newThere[size_t(t)] = FindGroup(base, theirs.GetRaz(t)->header.text1, GroupOccurrence(theirs, t)) < 0;
-    // A group that shares clauses with one gone is that group; one that shares
-    // none is a new group.
-    const std::vector<int> renamed = RenamedOnTheOtherSide(
-        byName, theirs.GetCount(),
-        [&](int b, int t) { return newThere[size_t(t)] ? SharedContent(*base.GetRaz(b), *theirs.GetRaz(t)) : 0; });
-    auto renamedHere = [&](int t) { return std::find(renamed.begin(), renamed.end(), t) != renamed.end(); };
-    std::vector<int> groupThere(size_t(base.GetCount()), -1);
-    for (int b = 0; b < base.GetCount(); ++b)
-        groupThere[size_t(b)] = byName[size_t(b)] >= 0 ? byName[size_t(b)] : renamed[size_t(b)];
+    // The other side's group of each group this side read (renamed there,
+    // or -1: deleted there), and whether each group there is one of those.
+    const std::vector<int> groupThere = GroupsThere(base, theirs);
+    auto readHere = [&](int t) { return std::find(groupThere.begin(), groupThere.end(), t) != groupThere.end(); };
 
     // Clauses the other side moved to another group: gone from their group
     // there, and there in another group with the texts they had (and their
@@ -502,7 +580,7 @@ void CClauseCollection::Merge(const CShell& base, const CShell& theirs)
             }
         }
         struct Candidate {
-            int score, b, bc, t, tc;
+            int score, likeness, b, bc, t, tc;
         };
         std::vector<Candidate> candidates;
         for (int b = 0; b < base.GetCount(); ++b) {
@@ -532,14 +610,17 @@ void CClauseCollection::Merge(const CShell& base, const CShell& theirs)
                                                   && baseClause.header.text1 == theirClause.header.text1
                                               ? 1
                                               : 0;
+                        // Of clauses of its name, the one whose texts are nearest.
                         if (score > 0)
-                            candidates.push_back({score, b, bc, t2, tc});
+                            candidates.push_back(
+                                {score, score == 1 ? ClauseLikeness(baseClause, theirClause) : 0, b, bc, t2, tc});
                     }
                 }
             }
         }
-        std::stable_sort(candidates.begin(), candidates.end(),
-                         [](const Candidate& x, const Candidate& y) { return x.score > y.score; });
+        std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& x, const Candidate& y) {
+            return std::tie(x.score, x.likeness) > std::tie(y.score, y.likeness);
+        });
         for (const Candidate& c : candidates) {
             if (moves.from.contains({c.b, c.bc}) || moves.to.contains({c.t, c.tc}))
                 continue;
@@ -578,9 +659,9 @@ void CClauseCollection::Merge(const CShell& base, const CShell& theirs)
     // Groups the other side added: after the group they follow there.
     for (int t = 0; t < theirs.GetCount(); ++t) {
         const CRaz& theirGroup = *theirs.GetRaz(t);
-        const int occurrence = GroupOccurrence(theirs, t);
-        if (FindGroup(base, theirGroup.header.text1, occurrence) >= 0 || renamedHere(t))
+        if (readHere(t))
             continue;
+        const int occurrence = GroupOccurrence(theirs, t);
         // Added on both sides under one name: one group.
         int m = -1;
         for (int g = 0, seen = 0; g < GroupCount() && m < 0; ++g) {
@@ -769,17 +850,17 @@ void CClauseCollection::MergeGroup(const CRaz* base, int b, int m, const CRaz& t
         const CPar& theirClause = theirs.paragraphs[tc];
         if (std::find(there.begin(), there.end(), tc) != there.end() || moves.to.contains({t, tc}))
             continue;
-        const int occurrence = ClauseOccurrence(theirs, tc);
         // Added on both sides under one name with the same texts: one
-        // clause. With other texts they are two clauses, both kept.
+        // clause, whichever of the namesakes added here it is. With other
+        // texts they are two clauses, both kept.
         int own = -1;
-        for (int c = 0, seen = 0; c < mine.paragraphs.GetSize() && own < 0; ++c) {
+        for (int c = 0; c < mine.paragraphs.GetSize() && own < 0; ++c) {
             const CPun& header = mine.paragraphs[c].header;
-            if (header.text1 == theirClause.header.text1 && !next.clauses.contains(header.identity.Value())
-                && !m_origins.clauses.contains(header.identity.Value()) && seen++ == occurrence)
+            if (!next.clauses.contains(header.identity.Value()) && !m_origins.clauses.contains(header.identity.Value())
+                && SameClause(mine.paragraphs[c], theirClause))
                 own = c;
         }
-        if (own >= 0 && SameClause(mine.paragraphs[own], theirClause)) {
+        if (own >= 0) {
             knowClause(mine.paragraphs[own], tc);
             continue;
         }

@@ -26,7 +26,11 @@
 // was deleted there, even where the new one stands in its place (a new clause
 // under an old name in a new group is another clause). A clause that left its
 // group there and stands in another group with its texts was moved there:
-// this side's clause, with this side's changes, goes where it was put. Where
+// this side's clause, with this side's changes, goes where it was put. A
+// clause renamed there with its texts is that clause, also where a namesake
+// of its old name stays there; of several clauses (or groups) of one name,
+// each is the one there nearest in what it holds, never "the n-th of that
+// name" (ClausesThere, GroupsThere). Where
 // only one side reordered the groups, or the clauses of a group, its order
 // stays. A group that one side deleted while the other only took clauses
 // out of it (deleted them, or moved them to another group, where they

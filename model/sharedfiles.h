@@ -110,7 +110,8 @@ inline constexpr WrittenFileKind kWrittenFiles[] = {
      "on any more, left by a program that ended, removed first)",
      "<runtime or own temporary folder>/tervikdoc-dde-<uid>-<session>", false,
      "programb/ui/ddeserver.cpp: CDdeServer::Listen (QLocalServer::listen, QLocalServer::removeServer)"},
-    {"user's spelling dictionary", "the user dictionary", false, "programb/userdictionary.cpp: CUserDictionary::Save"},
+    {"user's spelling dictionary (lock, read again, words joined, written in the form found; a file it cannot read "
+     "never written)", "<database folder>/custom.dic", true, "programb/userdictionary.cpp: CUserDictionary::Save"},
     {"stamp of the dictionary of word forms checked whole", "<user's cache>/tervik/word-forms-checked", false,
      "declension/wordforms.cpp: WriteStamp"},
     {"desktop entry and file type of \".adf\"", "*.desktop, the shared-mime-info package", false,

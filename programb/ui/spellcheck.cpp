@@ -10,6 +10,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 
+#include "model/fileaccess.h"
 #include "platform/notifier.h"
 #include "programb/spellchecker.h"
 #include "programb/spelllanguages.h"
@@ -132,7 +133,15 @@ CDlgSpellingcheck::CDlgSpellingcheck(const QString& html, QString& lang1, QStrin
         if (!second.isEmpty())
             names += QStringLiteral("; ") + second;
         m_label->setText(names);
-        m_userDictionary.Load(m_customDicPath);
+        // A file that cannot be read is said once and left as it is: its
+        // words do not count, and nothing is written over it.
+        if (!m_userDictionary.Load(m_customDicPath))
+            ShowMessage(TextWithReason(QStringLiteral("Не удалось прочитать пользовательский словарь \"%1\": слова "
+                                                      "из него при этой проверке не учитываются. Файл оставлен как "
+                                                      "есть, новые слова в него не записываются.")
+                                           .arg(ShownPath(m_customDicPath)),
+                                       m_userDictionary.LoadProblem()),
+                        MsgButtons::Ok, MsgIcon::Warning);
     }
     Apply(int(m_checker->Start()));
 }
@@ -233,8 +242,13 @@ void CDlgSpellingcheck::keyPressEvent(QKeyEvent* event)
 
 void CDlgSpellingcheck::SaveUserDictionary(CUserDictionary& dictionary)
 {
-    if (!dictionary.Save(m_customDicPath))
-        ShowMessage(QStringLiteral("Не удалось записать пользовательский словарь ") + m_customDicPath,
+    QString why;
+    if (!dictionary.Save(m_customDicPath, &why))
+        ShowMessage(TextWithReason(QStringLiteral("Не удалось записать пользовательский словарь \"%1\". Файл "
+                                                  "оставлен как был; слово считается правильным до конца этой "
+                                                  "проверки.")
+                                       .arg(ShownPath(m_customDicPath)),
+                                   why),
                     MsgButtons::Ok, MsgIcon::Warning);
 }
 

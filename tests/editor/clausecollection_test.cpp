@@ -1119,4 +1119,227 @@ TEST(ClauseCollectionFile, ClausesOfOneNameAreToldApartByWhatTheyHold)
     }
 }
 
+// Namesakes, renames with the texts kept, deletions, moves: two clauses
+// «Пункт» (X, Y) in «Общие», two groups «Раздел» in another collection. A
+// clause renamed with its texts is the same clause, never its namesake left
+// behind; a namesake is the one nearest in its texts. Each case keeps both
+// sides' work: a question only where both sides changed one clause (or one
+// side deleted what the other changed), never a false "deleted".
+TEST(ClauseCollectionFile, NamesakesRenamesAndDeletionsArePairedByWhatTheyHold)
+{
+    using Edit = std::function<void(CClauseCollection&)>;
+    const QString x = QStringLiteral("Оплата в течение пяти банковских дней после подписания акта");
+    const QString y = QStringLiteral("Поставка товара в течение десяти дней со дня оплаты");
+    const QString yOther = QStringLiteral("Поставка товара в течение двадцати дней со дня оплаты");
+    const QString yOwn = QStringLiteral("Поставка товара в течение десяти рабочих дней со дня оплаты");
+    const QString xOwn = QStringLiteral("Оплата в течение трех банковских дней после подписания акта");
+    const QString xOther = QStringLiteral("Оплата в течение пяти банковских дней после приемки товара");
+    const auto text = [](int group, int clause, const QString& value) {
+        return [=](CClauseCollection& c) { c.StoreText(Node::Clause(group, clause), value); };
+    };
+    const auto both = [](Edit first, Edit second) {
+        return [=](CClauseCollection& c) {
+            first(c);
+            second(c);
+        };
+    };
+    const Edit renameX = [](CClauseCollection& c) { c.Rename(Node::Clause(0, 0), QStringLiteral("Оплата")); };
+    const Edit deleteX = [](CClauseCollection& c) { ASSERT_TRUE(c.Delete(Node::Clause(0, 0))); };
+    const Edit moveY = [](CClauseCollection& c) { ASSERT_TRUE(c.Drop(Node::Clause(0, 1), Node::Group(1)).changed); };
+    // X, then Y (then first), put first in «Особые».
+    const Edit moveX = [](CClauseCollection& c) { ASSERT_TRUE(c.Drop(Node::Clause(0, 0), Node::Group(1)).changed); };
+    const Edit moveXAgain = moveX;
+    const Edit swap = [](CClauseCollection& c) { ASSERT_TRUE(c.Drop(Node::Clause(0, 0), Node::Clause(0, 1)).changed); };
+    // Two clauses «Пеня» put first in «Особые», one after the other.
+    const auto addTwo = [](const char* first, const char* second) {
+        return [=](CClauseCollection& c) {
+            for (const char* value : {first, second}) {
+                const auto clause = c.NewClause(Node::Group(1));
+                c.Rename(*clause, QStringLiteral("Пеня"));
+                c.StoreText(*clause, QString::fromUtf8(value));
+            }
+        };
+    };
+    const QString changedBoth =
+        QStringLiteral("Пункт \"Пункт\" был изменен другой программой, пока вы его меняли. Сохранить ваш вариант?");
+    const QString deletedThere =
+        QStringLiteral("Пункт \"Пункт\" был удален другой программой, пока вы его меняли. Сохранить его?");
+    const QString changedDeletedHere =
+        QStringLiteral("Пункт \"Пункт\" был изменен другой программой, а вы его удалили. Удалить его?");
+    const QString term = QStringLiteral("Текст Срок"), fine = QStringLiteral("Текст Штраф");
+    const struct Case {
+        const char* name;
+        Edit other;
+        Edit own;
+        std::optional<MsgReply> reply;
+        QString question;
+        const char* collection;
+        QStringList common;  // the texts of «Общие», in order
+        QStringList special; // the texts of «Особые», in order
+    } cases[] = {
+        {"other renames X with its texts and rewrites Y, own changes Y, own kept", both(renameX, text(0, 1, yOther)),
+         text(0, 1, yOwn), MsgReply::Yes, changedBoth, "+Общие(Оплата,Пункт,Срок); Особые(Штраф); Пустая()",
+         {x, yOwn, term}, {fine}},
+        {"the same, the other's kept", both(renameX, text(0, 1, yOther)), text(0, 1, yOwn), MsgReply::No,
+         changedBoth, "+Общие(Оплата,Пункт,Срок); Особые(Штраф); Пустая()", {x, yOther, term}, {fine}},
+        {"other renames X with its texts, own changes Y", renameX, text(0, 1, yOwn), std::nullopt, QString(),
+         "+Общие(Оплата,Пункт,Срок); Особые(Штраф); Пустая()", {x, yOwn, term}, {fine}},
+        {"other renames X with its texts, own changes X", renameX, text(0, 0, xOwn), std::nullopt, QString(),
+         "+Общие(Оплата,Пункт,Срок); Особые(Штраф); Пустая()", {xOwn, y, term}, {fine}},
+        {"other renames X with its texts, own deletes Y", renameX, [](CClauseCollection& c) { c.Delete(Node::Clause(0, 1)); },
+         std::nullopt, QString(), "+Общие(Оплата,Срок); Особые(Штраф); Пустая()", {x, term}, {fine}},
+        {"other deletes X and changes Y", both(deleteX, text(0, 0, yOther)), [](CClauseCollection&) {},
+         std::nullopt, QString(), "+Общие(Пункт,Срок); Особые(Штраф); Пустая()", {yOther, term}, {fine}},
+        {"other deletes X and changes Y, own changes Y, own kept", both(deleteX, text(0, 0, yOther)),
+         text(0, 1, yOwn), MsgReply::Yes, changedBoth, "+Общие(Пункт,Срок); Особые(Штраф); Пустая()",
+         {yOwn, term}, {fine}},
+        {"other deletes X and changes Y, own changes X, kept", both(deleteX, text(0, 0, yOther)), text(0, 0, xOwn),
+         MsgReply::Yes, deletedThere, "+Общие(Пункт,Пункт,Срок); Особые(Штраф); Пустая()", {xOwn, yOther, term},
+         {fine}},
+        {"other deletes X and changes Y, own changes X, deletion taken", both(deleteX, text(0, 0, yOther)),
+         text(0, 0, xOwn), MsgReply::No, deletedThere, "+Общие(Пункт,Срок); Особые(Штраф); Пустая()",
+         {yOther, term}, {fine}},
+        {"other changes Y, own deletes X", text(0, 1, yOther), deleteX, std::nullopt, QString(),
+         "+Общие(Пункт,Срок); Особые(Штраф); Пустая()", {yOther, term}, {fine}},
+        {"other changes Y, own deletes Y, deletion kept", text(0, 1, yOther),
+         [](CClauseCollection& c) { c.Delete(Node::Clause(0, 1)); }, MsgReply::Yes, changedDeletedHere,
+         "+Общие(Пункт,Срок); Особые(Штраф); Пустая()", {x, term}, {fine}},
+        {"other swaps X and Y and changes Y, own changes X", both(swap, text(0, 0, yOther)), text(0, 0, xOwn),
+         std::nullopt, QString(), "+Общие(Пункт,Пункт,Срок); Особые(Штраф); Пустая()", {yOther, xOwn, term},
+         {fine}},
+        {"other moves Y to another group and changes it, own changes Y, own kept",
+         both(moveY, text(1, 0, yOther)), text(0, 1, yOwn), MsgReply::Yes, changedBoth,
+         "+Общие(Пункт,Срок); Особые(Пункт,Штраф); Пустая()", {x, term}, {yOwn, fine}},
+        {"other moves Y to another group and changes it, own changes X", both(moveY, text(1, 0, yOther)),
+         text(0, 0, xOwn), std::nullopt, QString(), "+Общие(Пункт,Срок); Особые(Пункт,Штраф); Пустая()",
+         {xOwn, term}, {yOther, fine}},
+        {"other moves X and Y to another group and changes both, own changes Y, own kept",
+         both(both(moveX, moveXAgain), both(text(1, 0, yOther), text(1, 1, xOther))), text(0, 1, yOwn),
+         MsgReply::Yes, changedBoth, "+Общие(Срок); Особые(Пункт,Пункт,Штраф); Пустая()", {term},
+         {yOwn, xOther, fine}},
+        {"both rename X with its texts to one name", renameX, renameX, std::nullopt, QString(),
+         "+Общие(Оплата,Пункт,Срок); Особые(Штраф); Пустая()", {x, y, term}, {fine}},
+        {"both add two namesakes with the same texts, in other orders: two clauses", addTwo("1% в день", "2% в день"),
+         addTwo("2% в день", "1% в день"), std::nullopt, QString(),
+         "+Общие(Пункт,Пункт,Срок); +Особые(Пеня,Пеня,Штраф); Пустая()", {x, y, term},
+         {"2% в день", "1% в день", fine}},
+    };
+    auto textsOf = [](const CClauseCollection& c, int group) {
+        QStringList texts;
+        for (int i = 0; i < c.ClauseCount(group); ++i)
+            texts << c.Text(Node::Clause(group, i));
+        return texts;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageRecorder messages;
+        Fixture own(QString::fromUtf8(kSample));
+        for (const auto& [clause, value] : {std::pair{0, x}, std::pair{1, y}}) {
+            own.collection.Rename(Node::Clause(0, clause), QStringLiteral("Пункт"));
+            own.collection.StoreText(Node::Clause(0, clause), value);
+        }
+        ASSERT_TRUE(own.collection.Save());
+        CClauseCollection other;
+        ASSERT_EQ(other.Load(own.path), CClauseCollection::LoadState::Loaded);
+        c.other(other);
+        ASSERT_TRUE(other.Save());
+        c.own(own.collection);
+        if (c.reply)
+            messages.QueueReply(*c.reply);
+        ASSERT_TRUE(own.collection.Save());
+        EXPECT_EQ(messages.Texts(), c.question.isEmpty() ? QStringList() : QStringList{c.question});
+        CClauseCollection reread;
+        ASSERT_EQ(reread.Load(own.path), CClauseCollection::LoadState::Loaded);
+        EXPECT_EQ(Describe(reread), QString::fromUtf8(c.collection));
+        EXPECT_EQ(textsOf(reread, 0), c.common);
+        EXPECT_EQ(textsOf(reread, 1), c.special);
+    }
+}
+
+// Two groups of one name: one renamed there with its clauses is that group,
+// never its namesake left behind; one deleted there leaves its namesake
+// paired by what it holds; a group emptied there (its clauses moved to a new
+// group) stays the group of its name.
+TEST(ClauseCollectionFile, GroupsOfOneNameArePairedByWhatTheyHold)
+{
+    using Edit = std::function<void(CClauseCollection&)>;
+    const auto text = [](int group, int clause, const char* value) {
+        return [=](CClauseCollection& c) { c.StoreText(Node::Clause(group, clause), QString::fromUtf8(value)); };
+    };
+    const auto both = [](Edit first, Edit second) {
+        return [=](CClauseCollection& c) {
+            first(c);
+            second(c);
+        };
+    };
+    const Edit renameFirst = [](CClauseCollection& c) { c.Rename(Node::Group(0), QStringLiteral("Новая")); };
+    const Edit deleteFirst = [](CClauseCollection& c) { ASSERT_TRUE(c.Delete(Node::Group(0))); };
+    const Edit groupNote = [](CClauseCollection& c) { c.StoreText(Node::Group(1), QStringLiteral("заметка")); };
+    const QString changedBoth =
+        QStringLiteral("Пункт \"Б\" был изменен другой программой, пока вы его меняли. Сохранить ваш вариант?");
+    const struct Case {
+        const char* name;
+        Edit other;
+        Edit own;
+        std::optional<MsgReply> reply;
+        QString question;
+        const char* collection;
+        QStringList texts; // every clause's text, group by group
+    } cases[] = {
+        {"other renames the first with its clauses and changes a clause of the second, own changes it too",
+         both(renameFirst, text(1, 0, "Текст Б там")), text(1, 0, "Текст Б здесь"), MsgReply::Yes, changedBoth,
+         "Новая(А,В); Раздел(Б,Г)", {"Текст А", "Текст В", "Текст Б здесь", "Текст Г"}},
+        {"other renames the first with its clauses, own changes the second's own text", renameFirst, groupNote,
+         std::nullopt, QString(), "Новая(А,В); Раздел(Б,Г)", {"Текст А", "Текст В", "Текст Б", "Текст Г"}},
+        {"other deletes the first and changes a clause of the second, own changes another of it",
+         both(deleteFirst, text(0, 0, "Текст Б там")), text(1, 1, "Текст Г здесь"), std::nullopt, QString(),
+         "Раздел(Б,Г)", {"Текст Б там", "Текст Г здесь"}},
+        {"other changes every clause of the second, own deletes the first",
+         both(text(1, 0, "Текст Б там"), text(1, 1, "Текст Г там")), deleteFirst, std::nullopt, QString(),
+         "Раздел(Б,Г)", {"Текст Б там", "Текст Г там"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageRecorder messages;
+        Fixture own(QStringLiteral("Раздел(А,В); Раздел(Б,Г)"));
+        CClauseCollection other;
+        ASSERT_EQ(other.Load(own.path), CClauseCollection::LoadState::Loaded);
+        c.other(other);
+        ASSERT_TRUE(other.Save());
+        c.own(own.collection);
+        if (c.reply)
+            messages.QueueReply(*c.reply);
+        ASSERT_TRUE(own.collection.Save());
+        EXPECT_EQ(messages.Texts(), c.question.isEmpty() ? QStringList() : QStringList{c.question});
+        CClauseCollection reread;
+        ASSERT_EQ(reread.Load(own.path), CClauseCollection::LoadState::Loaded);
+        EXPECT_EQ(Describe(reread), QString::fromUtf8(c.collection));
+        QStringList texts;
+        for (int g = 0; g < reread.GroupCount(); ++g)
+            for (int i = 0; i < reread.ClauseCount(g); ++i)
+                texts << reread.Text(Node::Clause(g, i));
+        EXPECT_EQ(texts, c.texts);
+    }
+
+    // A group emptied there, its clauses moved to a new group, stays the
+    // group of its name: what this side adds to it stays in it.
+    Fixture own(QStringLiteral("Общие(А,Б); Особые(В)"));
+    CClauseCollection other;
+    ASSERT_EQ(other.Load(own.path), CClauseCollection::LoadState::Loaded);
+    const Node moved = other.NewGroup(Node::Group(1));
+    other.Rename(moved, QStringLiteral("Новая"));
+    ASSERT_TRUE(other.Drop(Node::Clause(0, 1), moved).changed);
+    ASSERT_TRUE(other.Drop(Node::Clause(0, 0), moved).changed);
+    ASSERT_TRUE(other.Save());
+    const auto added = own.collection.NewClause(Node::Group(0));
+    ASSERT_TRUE(added);
+    own.collection.Rename(*added, QStringLiteral("Д"));
+    MessageRecorder messages;
+    ASSERT_TRUE(own.collection.Save());
+    EXPECT_TRUE(messages.Texts().isEmpty());
+    CClauseCollection reread;
+    ASSERT_EQ(reread.Load(own.path), CClauseCollection::LoadState::Loaded);
+    EXPECT_EQ(Describe(reread), QStringLiteral("+Общие(Д); Особые(В); Новая(А,Б)"));
+}
+
 } // namespace clausecollection_test

@@ -1,11 +1,14 @@
 // The user dictionary "custom.dic": the exact bytes written, the lenient
-// reader, letter case, the merge on save and a failed write.
+// reader, the forms a word list comes in and their writing back, files it
+// cannot read, letter case, the merge on save under the file's lock and a
+// failed write.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <set>
+#include <vector>
 
 #include "common/printqstring.h"
 #include "common/testenv.h"
@@ -78,12 +81,12 @@ TEST_F(UserDictionaryFile, ReadsLeniently)
         std::vector<const char*> words;
     } cases[] = {
         {"count 5 with 3 words", Utf16(QStringLiteral("5\r\nаа\r\nбб\r\nвв\r\n")), {"аа", "бб", "вв"}},
-        {"count 2 with 3 words", Utf16(QStringLiteral("2\r\nвв\r\nаа\r\nбб\r\n")), {"аа", "вв"}},
+        // A count not raised after a hand edit: every word counts.
+        {"count 2 with 3 words", Utf16(QStringLiteral("2\r\nвв\r\nаа\r\nбб\r\n")), {"аа", "бб", "вв"}},
         {"white space of any kind", Utf16(QStringLiteral("  3 раз\tдва  три")), {"два", "раз", "три"}},
         {"capitals stay", Utf16(QStringLiteral("1\r\nМОСКВА\r\n")), {"МОСКВА"}},
-        {"a byte order mark", Hex("FF FE") + Utf16(QStringLiteral("1\r\nкот\r\n")), {}},
-        {"an 8-bit file", QByteArray("1\r\nkot\r\n"), {}},
-        {"an odd last byte", Utf16(QStringLiteral("1\r\nкот")) + QByteArray(1, 'x'), {"кот"}},
+        {"no count: a word a line", Utf16(QStringLiteral("кот\r\nпес\r\n")), {"кот", "пес"}},
+        {"only white space", Utf16(QStringLiteral("\r\n \r\n")), {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,6 +100,139 @@ TEST_F(UserDictionaryFile, ReadsLeniently)
     }
 }
 
+// Each form a word list comes in: its words count, and a word added is
+// written with every word it held, in its own encoding, byte order mark,
+// line ends and count line (whatever made it keeps reading it).
+TEST_F(UserDictionaryFile, ReadsEveryFormAndWritesItBackWhole)
+{
+    const QString words = QStringLiteral("абвгдейка\r\nтервикус\r\n");
+    const QString withAdded = QStringLiteral("абвгдейка\r\nтервикус\r\nфлюпс\r\n");
+    const QByteArray bomLE = Hex("FF FE"), bomBE = Hex("FE FF"), bom8 = Hex("EF BB BF");
+    const auto utf16BE = [](const QString& text) {
+        QByteArray bytes;
+        for (const QChar c : text) {
+            bytes.append(char(c.unicode() >> 8));
+            bytes.append(char(c.unicode() & 0xFF));
+        }
+        return bytes;
+    };
+    const auto cp1251 = [](const QString& text) {
+        QByteArray bytes;
+        for (const QChar c : text) // а…я are E0…FF there
+            bytes.append(c.unicode() < 0x80 ? char(c.unicode()) : char(c.unicode() - 0x430 + 0xE0));
+        return bytes;
+    };
+    const struct {
+        const char* name;
+        QByteArray before, after;
+    } cases[] = {
+        {"UTF-16LE with its mark", bomLE + Utf16(QStringLiteral("2\r\n") + words),
+         bomLE + Utf16(QStringLiteral("3\r\n") + withAdded)},
+        {"UTF-16BE with its mark", bomBE + utf16BE(QStringLiteral("2\r\n") + words),
+         bomBE + utf16BE(QStringLiteral("3\r\n") + withAdded)},
+        {"UTF-8 with its mark", bom8 + (QStringLiteral("2\r\n") + words).toUtf8(),
+         bom8 + (QStringLiteral("3\r\n") + withAdded).toUtf8()},
+        {"UTF-8, line feeds, no count", QStringLiteral("тервикус\nабвгдейка\n").toUtf8(),
+         QStringLiteral("абвгдейка\nтервикус\nфлюпс\n").toUtf8()},
+        {"Windows-1251", cp1251(QStringLiteral("2\r\n") + words), cp1251(QStringLiteral("3\r\n") + withAdded)},
+        {"the program's own", Utf16(QStringLiteral("2\r\n") + words), Utf16(QStringLiteral("3\r\n") + withAdded)},
+        {"UTF-16LE without a mark, no count", Utf16(words), Utf16(withAdded)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteFileBytes(path, c.before));
+        CUserDictionary dictionary;
+        ASSERT_TRUE(dictionary.Load(path));
+        EXPECT_TRUE(dictionary.LoadProblem().isEmpty());
+        for (const char* word : {"абвгдейка", "Тервикус"})
+            EXPECT_TRUE(dictionary.Contains(QString::fromUtf8(word))) << word;
+        EXPECT_FALSE(dictionary.Contains(QStringLiteral("флюпс")));
+        dictionary.Add(QStringLiteral("флюпс"));
+        QString why;
+        ASSERT_TRUE(dictionary.Save(path, &why)) << why.toStdString();
+        EXPECT_EQ(ReadFileBytes(path).toHex(' ').toStdString(), c.after.toHex(' ').toStdString());
+        // Read back: all three.
+        CUserDictionary again;
+        ASSERT_TRUE(again.Load(path));
+        EXPECT_EQ(again.Words().size(), 3u);
+        // A word it holds already: the file stays byte for byte.
+        again.Add(QStringLiteral("ТЕРВИКУС"));
+        ASSERT_TRUE(again.Save(path));
+        EXPECT_EQ(ReadFileBytes(path), c.after);
+    }
+}
+
+// A file that is no word list this program reads (a program's bytes, text
+// with control codes, a broken encoding, half a character, no right to read
+// it): none of its words counts, the user is told why, and no save writes
+// over it; the added word counts for the rest of the run.
+TEST_F(UserDictionaryFile, AFileItCannotReadIsNeverWrittenOver)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"a program", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16)},
+        {"UTF-16 with control codes", Utf16(QStringLiteral("1\r\n")) + Hex("01 00 02 00")},
+        {"UTF-16 with its mark, an odd last byte", Hex("FF FE") + Utf16(QStringLiteral("1\r\nкот")) + QByteArray("x")},
+        {"UTF-16 without a mark, an odd last byte", Utf16(QStringLiteral("1\r\nкот")) + QByteArray("x")},
+        {"UTF-16 with half a surrogate pair", Hex("FF FE") + Utf16(QStringLiteral("1\r\n")) + Hex("3D D8 0D 00")},
+        {"UTF-8 mark before other bytes", Hex("EF BB BF") + QByteArray("1\r\n\xC3\x28\r\n")},
+        {"a zero in 8-bit text", QByteArray("1\r\nk\0t\r\n", 8)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteFileBytes(path, c.bytes));
+        CUserDictionary dictionary;
+        EXPECT_FALSE(dictionary.Load(path));
+        EXPECT_FALSE(dictionary.LoadProblem().isEmpty());
+        EXPECT_TRUE(dictionary.Words().empty());
+        dictionary.Add(QStringLiteral("флюпс"));
+        QString why;
+        EXPECT_FALSE(dictionary.Save(path, &why));
+        EXPECT_FALSE(why.isEmpty());
+        EXPECT_EQ(ReadFileBytes(path), c.bytes);
+        EXPECT_TRUE(dictionary.Contains(QStringLiteral("флюпс")));
+    }
+
+    // A file that this user may not read.
+    const QString shared = testenv::MakeSharedFolder(QStringLiteral("userdic")) + QStringLiteral("custom.dic");
+    const QByteArray bytes = Utf16(QStringLiteral("1\r\nтервикус\r\n"));
+    ASSERT_TRUE(WriteFileBytes(shared, bytes));
+    ASSERT_TRUE(QFile::setPermissions(shared, QFileDevice::WriteOwner | QFileDevice::WriteGroup
+                                                  | QFileDevice::WriteOther));
+    const testenv::ChildRun run = testenv::RunWithoutReadingRights([&] {
+        CUserDictionary dictionary;
+        QByteArray out = dictionary.Load(shared) ? "loaded" : "refused";
+        dictionary.Add(QStringLiteral("флюпс"));
+        out += dictionary.Save(shared) ? " saved" : " kept";
+        return out;
+    });
+    if (run.code == 3)
+        GTEST_SKIP() << "no user without rights to run as";
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QByteArray("refused kept"));
+    ASSERT_TRUE(QFile::setPermissions(shared, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(ReadFileBytes(shared), bytes);
+}
+
+// A word that the file's 8-bit encoding has no code for is not written into
+// it (the file is not turned into another encoding behind its maker's back).
+TEST_F(UserDictionaryFile, AWordTheFilesEncodingCannotHoldIsRefused)
+{
+    const QByteArray before = QByteArray("1\r\n\xF2\xE5\xF0\xE2\xE8\xEA\xF3\xF1\r\n"); // тервикус in Windows-1251
+    ASSERT_TRUE(WriteFileBytes(path, before));
+    CUserDictionary dictionary;
+    ASSERT_TRUE(dictionary.Load(path));
+    EXPECT_TRUE(dictionary.Contains(QStringLiteral("тервикус")));
+    dictionary.Add(QStringLiteral("λόγος"));
+    QString why;
+    EXPECT_FALSE(dictionary.Save(path, &why));
+    EXPECT_TRUE(why.contains(QStringLiteral("Windows-1251"))) << why.toStdString();
+    EXPECT_TRUE(why.contains(QStringLiteral("λόγος"))) << why.toStdString();
+    EXPECT_EQ(ReadFileBytes(path), before);
+}
+
 TEST_F(UserDictionaryFile, ComparesWithoutRegardToCase)
 {
     CUserDictionary dictionary;
@@ -105,11 +241,22 @@ TEST_F(UserDictionaryFile, ComparesWithoutRegardToCase)
         EXPECT_TRUE(dictionary.Contains(QString::fromUtf8(probe))) << probe;
     EXPECT_FALSE(dictionary.Contains(QStringLiteral("Моска")));
 
-    // A word typed into the file in capitals never matches: the probe is lowered.
-    ASSERT_TRUE(WriteFileBytes(path, Utf16(QStringLiteral("1\r\nТУЛА\r\n"))));
+    // Words written into the file in capitals or title case accept every
+    // case, and a word in lower case there accepts its title case (a
+    // sentence start) and capitals; other words stay other words.
+    ASSERT_TRUE(WriteFileBytes(path, Utf16(QStringLiteral("3\r\nАБВГДЕЙКА\r\nТервикус\r\nфлюпс\r\n"))));
     CUserDictionary typed;
     ASSERT_TRUE(typed.Load(path));
-    EXPECT_FALSE(typed.Contains(QStringLiteral("ТУЛА")));
+    for (const char* probe : {"абвгдейка", "Абвгдейка", "АБВГДЕЙКА", "тервикус", "Тервикус", "ТЕРВИКУС", "флюпс",
+                              "Флюпс", "ФЛЮПС"})
+        EXPECT_TRUE(typed.Contains(QString::fromUtf8(probe))) << probe;
+    for (const char* probe : {"абвгдейки", "тервикуса", "флюп", "флюпсы"})
+        EXPECT_FALSE(typed.Contains(QString::fromUtf8(probe))) << probe;
+    // They stay in the file as they were written.
+    typed.Add(QStringLiteral("тервикус"));
+    typed.Add(QStringLiteral("кот"));
+    ASSERT_TRUE(typed.Save(path));
+    EXPECT_EQ(ReadFileBytes(path), Utf16(QStringLiteral("4\r\nАБВГДЕЙКА\r\nТервикус\r\nкот\r\nфлюпс\r\n")));
 
     // Adding a word that is there in another case leaves the file as it was.
     CUserDictionary again;
@@ -132,6 +279,31 @@ TEST_F(UserDictionaryFile, SaveKeepsWordsAnotherProgramAdded)
     mine.Add(QStringLiteral("мой"));
     ASSERT_TRUE(mine.Save(path));
     EXPECT_EQ(ReadFileBytes(path), Utf16(QStringLiteral("2\r\nмой\r\nсосед\r\n")));
+
+    // Meanwhile the file was made again by hand, in UTF-8 with its mark:
+    // its words and its form are kept.
+    ASSERT_TRUE(WriteFileBytes(path, Hex("EF BB BF") + QStringLiteral("3\r\nмой\r\nсосед\r\nРучной\r\n").toUtf8()));
+    mine.Add(QStringLiteral("еще"));
+    ASSERT_TRUE(mine.Save(path));
+    EXPECT_EQ(ReadFileBytes(path),
+              Hex("EF BB BF") + QStringLiteral("4\r\nРучной\r\nеще\r\nмой\r\nсосед\r\n").toUtf8());
+}
+
+// The file is written under its shared lock (platform/sharedfilelock.h): a
+// lock that cannot be taken (here its lock file is a folder) leaves the
+// file as it was, and the reason is given.
+TEST_F(UserDictionaryFile, SavesUnderTheFilesLock)
+{
+    const QByteArray before = Utf16(QStringLiteral("1\r\nсосед\r\n"));
+    ASSERT_TRUE(WriteFileBytes(path, before));
+    ASSERT_TRUE(QDir().mkdir(QFileInfo(path).absolutePath() + QStringLiteral("/.tervik.lock")));
+    CUserDictionary dictionary;
+    ASSERT_TRUE(dictionary.Load(path));
+    dictionary.Add(QStringLiteral("мой"));
+    QString why;
+    EXPECT_FALSE(dictionary.Save(path, &why));
+    EXPECT_TRUE(why.contains(QStringLiteral(".tervik.lock"))) << why.toStdString();
+    EXPECT_EQ(ReadFileBytes(path), before);
 }
 
 TEST_F(UserDictionaryFile, AFailedWriteIsReportedAndLeavesNoFile)

@@ -343,6 +343,60 @@ TEST(SpellDialog, AddedWordsAreSavedAndAFailedSaveIsReported)
     }
 }
 
+// A user dictionary made elsewhere (UTF-16 with its byte order mark): its
+// words pass, in any case, and «В словарь» writes it back with them all in
+// its form. One the program cannot read is said when the check starts and
+// when a word is added, and it is left as it was.
+TEST(SpellDialog, TheUserDictionaryIsKeptWholeOrLeftAlone)
+{
+    QWidget owner;
+    owner.show();
+    MessageRecorder messages;
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("spelldb"));
+    g_dataFolders.dbFolder = folder;
+    const QString path = folder + QStringLiteral("custom.dic");
+    const auto utf16 = [](const QString& text) {
+        QByteArray bytes("\xFF\xFE");
+        for (const QChar ch : text) {
+            bytes.append(char(ch.unicode() & 0xFF));
+            bytes.append(char(ch.unicode() >> 8));
+        }
+        return bytes;
+    };
+    const QByteArray program("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16);
+    const struct {
+        const char* name;
+        QByteArray before, after;
+        QStringList messages; // how each begins
+    } cases[] = {
+        {"UTF-16 with its mark", utf16(QStringLiteral("2\r\nабвгдейка\r\nТЕРВИКУС\r\n")),
+         utf16(QStringLiteral("3\r\nТЕРВИКУС\r\nабвгдейка\r\nмалако\r\n")), {}},
+        {"no word list", program, program,
+         {QStringLiteral("Не удалось прочитать пользовательский словарь"),
+          QStringLiteral("Не удалось записать пользовательский словарь")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        ASSERT_TRUE(testenv::WriteFileBytes(path, c.before));
+        QString html = QStringLiteral("<p>Абвгдейка тервикус малако</p>");
+        QString first = QStringLiteral("ru_RU"), second;
+        uitest::WithModal([&] { RunSpellCheckDialog(html, first, second, &owner); },
+                          [&](QWidget* modal) {
+                              CDlgSpellingcheck* dialog = SpellDialog(modal);
+                              ASSERT_NE(dialog, nullptr);
+                              ASSERT_TRUE(StopsAt(dialog, c.messages.isEmpty() ? QStringLiteral("малако")
+                                                                               : QStringLiteral("Абвгдейка")));
+                              Click(dialog, 1297); // "В словарь"
+                              Click(dialog, 2);
+                          });
+        EXPECT_EQ(testenv::ReadFileBytes(path), c.after);
+        ASSERT_EQ(messages.Texts().size(), c.messages.size()) << messages.Texts().join(u'|').toStdString();
+        for (int i = 0; i < c.messages.size(); ++i)
+            EXPECT_TRUE(messages.Texts().at(i).startsWith(c.messages.at(i))) << messages.Texts().at(i).toStdString();
+    }
+}
+
 // The passage around the wrong word: drawn in Tahoma's stand-in at 10 pt (a
 // sans face, never the engine's serif default), and scrolled so that the red
 // word is in view, also at the end of a long paragraph in a serif face.

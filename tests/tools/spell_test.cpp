@@ -70,23 +70,31 @@ TEST(SpellTool, AcceptsTheWordsOfTheUserDictionary)
         bytes.append(char(c.unicode() & 0xFF));
         bytes.append(char(c.unicode() >> 8));
     }
-    ASSERT_TRUE(testenv::WriteFileBytes(dic, bytes));
-    const auto run = RunTool({QStringLiteral("spell"), QStringLiteral("--dict"), dic}, Utf8("малако\nМАЛАКО\nсабака\n"));
-    ASSERT_EQ(run.code, 0) << run.Err().toStdString();
-    EXPECT_FALSE(run.Out().contains(QStringLiteral("малако"), Qt::CaseInsensitive)) << run.Out().toStdString();
-    EXPECT_TRUE(run.Out().startsWith(QStringLiteral("сабака\t"))) << run.Out().toStdString();
+    // The program's own form, and a word list in UTF-8 (with its mark, and
+    // without one or a count) as program B reads it.
+    const QByteArray forms[] = {bytes, QByteArray("\xEF\xBB\xBF") + QStringLiteral("1\r\nмалако\r\n").toUtf8(),
+                                QStringLiteral("Малако\n").toUtf8()};
+    for (const QByteArray& form : forms) {
+        ASSERT_TRUE(testenv::WriteFileBytes(dic, form));
+        const auto run =
+            RunTool({QStringLiteral("spell"), QStringLiteral("--dict"), dic}, Utf8("малако\nМАЛАКО\nсабака\n"));
+        ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+        EXPECT_FALSE(run.Out().contains(QStringLiteral("малако"), Qt::CaseInsensitive)) << run.Out().toStdString();
+        EXPECT_TRUE(run.Out().startsWith(QStringLiteral("сабака\t"))) << run.Out().toStdString();
+    }
 }
 
 TEST(SpellTool, ExitStatuses)
 {
     const QString missing = testenv::MakeTempFolder(QStringLiteral("spelltool")) + QStringLiteral("none.dic");
-    // Files that are no user dictionary: a program's bytes, UTF-8 text, UTF-16
-    // with control characters, UTF-16 cut in the middle of a character.
+    // Files that are no user dictionary: a program's bytes, UTF-8 with its
+    // mark before bytes that are no UTF-8, UTF-16 with control characters,
+    // UTF-16 cut in the middle of a character.
     const QString folder = testenv::MakeTempFolder(QStringLiteral("spelltool"));
     const QString binary = folder + QStringLiteral("binary.dic");
     ASSERT_TRUE(testenv::WriteFileBytes(binary, QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16)));
     const QString utf8 = folder + QStringLiteral("utf8.dic");
-    ASSERT_TRUE(testenv::WriteFileBytes(utf8, QStringLiteral("1\r\nмалако\r\n").toUtf8()));
+    ASSERT_TRUE(testenv::WriteFileBytes(utf8, QByteArray("\xEF\xBB\xBF" "1\r\n\xC3\x28\r\n")));
     const QString controls = folder + QStringLiteral("controls.dic");
     ASSERT_TRUE(testenv::WriteFileBytes(controls, QByteArray("1\0\r\0\n\0\x01\0\x02\0", 10)));
     const QString odd = folder + QStringLiteral("odd.dic");

@@ -3,13 +3,12 @@
 // empty lines and dashes, are no words and skipped, as in program B's check)
 // against the ru_RU (default) or en_US dictionary, found as program B finds it
 // (its private "dict/", then the installation's "dict/"; no first-run
-// copying), and the user dictionary USERDIC ("custom.dic" format; without
-// regard to case). Each misspelt word prints "WORD<TAB>s1,s2,…" with the
+// copying), and the user dictionary USERDIC (read as program B reads
+// "custom.dic"; without regard to case). Each misspelt word prints "WORD<TAB>s1,s2,…" with the
 // dictionary's suggestions sorted by code units, each once; correct words
 // print nothing. Exit status 1 when the dictionary cannot be loaded or
 // USERDIC cannot be read, 2 for bad usage.
 #include <QByteArray>
-#include <QStringDecoder>
 #include <QFile>
 
 #include "programb/htmlwords.h"
@@ -29,29 +28,16 @@ int Usage()
 const ToolTextOptions kSpellTextOptions(ui_commands::kSpell, {{ui_commands::kSpellLanguageOption, ToolValue::Text}});
 
 // Why the bytes of USERDIC are no user dictionary, empty when they are one:
-// its text is UTF-16 (little-endian) with the number of its words first, then
-// a word a line; any other file (a program, a picture, UTF-8 text) is refused
-// rather than read as words.
+// a word list as program B reads it (UTF-16 with or without its byte order
+// mark, UTF-8, Windows-1251; the number of its words first or not); any
+// other file (a program, a picture, text with control characters or a
+// broken encoding) is refused rather than read as words.
 QString UserDictionaryProblem(const QByteArray& bytes)
 {
-    if (bytes.isEmpty())
+    if (CUserDictionary::Decode(bytes).IsRead())
         return QString();
-    if (bytes.size() % 2 != 0)
-        return QStringLiteral("it is not UTF-16 text (an odd number of bytes)");
-    QStringDecoder decode(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless);
-    const QString text = decode(bytes);
-    if (decode.hasError())
-        return QStringLiteral("it is not UTF-16 text");
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control && c != QLatin1Char('\r') && c != QLatin1Char('\n')
-            && c != QLatin1Char('\t'))
-            return QStringLiteral("it holds characters that no word list holds (U+%1)")
-                .arg(c.unicode(), 4, 16, QLatin1Char('0'));
-    }
-    const QString first = text.trimmed();
-    if (!first.isEmpty() && !first.at(0).isDigit())
-        return QStringLiteral("it does not begin with the number of its words");
-    return QString();
+    return QStringLiteral("it is no word list in UTF-16, UTF-8 or Windows-1251 (it holds control characters or "
+                          "its encoding is broken)");
 }
 
 int Spell(const QStringList& args)
