@@ -593,6 +593,88 @@ QString PgConnection::WithoutPassword(const QString& name)
     return shown;
 }
 
+namespace {
+
+// The keyword=value pairs of a connection string that libpq reads, without
+// those whose keyword is `key` (a quoted value with its quotes and escapes).
+QString WithoutPairs(const QString& text, QLatin1StringView key)
+{
+    QStringList kept;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        while (i < n && text.at(i).isSpace())
+            ++i;
+        if (i >= n)
+            break;
+        const qsizetype start = i;
+        while (i < n && text.at(i) != QLatin1Char('=') && !text.at(i).isSpace())
+            ++i;
+        const QString keyword = text.mid(start, i - start);
+        while (i < n && text.at(i).isSpace())
+            ++i;
+        if (i < n && text.at(i) == QLatin1Char('='))
+            ++i;
+        while (i < n && text.at(i).isSpace())
+            ++i;
+        if (i < n && text.at(i) == QLatin1Char('\'')) {
+            for (++i; i < n && text.at(i) != QLatin1Char('\''); ++i) {
+                if (text.at(i) == QLatin1Char('\\'))
+                    ++i;
+            }
+            ++i;
+        } else {
+            for (; i < n && !text.at(i).isSpace(); ++i) {
+                if (text.at(i) == QLatin1Char('\\'))
+                    ++i;
+            }
+        }
+        if (keyword != key)
+            kept << text.mid(start, qMin(i, n) - start);
+    }
+    return kept.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+QString PgConnection::WithServerOptions(const QString& name, const QString& serverOptions)
+{
+    std::vector<ServerOption> options;
+    if (!ParseServerName(name, &options, nullptr))
+        return name;
+    QByteArray own;
+    for (const auto& option : options) {
+        if (option.keyword == "options")
+            own = option.value;
+    }
+    const QByteArray merged = own.trimmed().isEmpty() ? serverOptions.toUtf8() : own + ' ' + serverOptions.toUtf8();
+    const QString text = name.trimmed();
+    static const QRegularExpression kUri(QStringLiteral("^postgres(?:ql)?://"), QRegularExpression::CaseInsensitiveOption);
+    if (kUri.match(text).hasMatch()) {
+        // A URI's query runs from its first "?"; its "options" parameters (the
+        // key as libpq decodes it) give way to the one made here.
+        QString uri = text;
+        QStringList kept;
+        const qsizetype query = uri.indexOf(QLatin1Char('?'));
+        if (query >= 0) {
+            for (const QString& parameter : uri.mid(query + 1).split(QLatin1Char('&'))) {
+                const QString key = QString::fromUtf8(
+                    QByteArray::fromPercentEncoding(parameter.section(QLatin1Char('='), 0, 0).toUtf8()));
+                if (key != QLatin1String("options") && !parameter.isEmpty())
+                    kept << parameter;
+            }
+            uri.truncate(query);
+        }
+        kept << QStringLiteral("options=") + QString::fromLatin1(merged.toPercentEncoding());
+        return uri + QLatin1Char('?') + kept.join(QLatin1Char('&'));
+    }
+    QString value = QString::fromUtf8(merged);
+    value.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
+    const QString rest = WithoutPairs(text, QLatin1StringView("options"));
+    return (rest.isEmpty() ? QString() : rest + QLatin1Char(' ')) + QStringLiteral("options='") + value
+         + QLatin1Char('\'');
+}
+
 QString PgConnection::UnreadableName(const QString& reason)
 {
     return QStringLiteral("(имя сервера, которое не удалось разобрать: %1)").arg(reason);
