@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QThread>
 #include <QUrl>
 #include <QUrlQuery>
@@ -696,6 +697,55 @@ TEST(DbTool, TheNamesOwnServerOptionsStayWithTheToolsSearchPath)
                 EXPECT_TRUE(list().contains(wanted)) << list().toStdString();
             }
             EXPECT_EQ(tables("public"), QString());
+        }
+    }
+}
+
+// A service whose entry in the service file sets server options, and
+// PGOPTIONS: the tool's search path, which the name then gives, hides neither
+// (a read-only default there refuses the write, as the service's user
+// would see with psql).
+TEST(DbTool, TheServicesAndTheEnvironmentsServerOptionsStay)
+{
+    QString server;
+    TERVIK_PG_DATABASE(server);
+    ASSERT_EQ(RunTool({QStringLiteral("db"), QStringLiteral("init"), server}).code, 0);
+    const QString adf = QStringLiteral(TERVIK_DATA_DIR "/templates/Примерная библиотека/Договор займа.adf");
+    const QString services = testenv::MakeTempFolder(QStringLiteral("pgservice")) + QStringLiteral("pg_service.conf");
+    const QString keyword = KeywordForm(server);
+    QByteArray file = "# services\n[plain]\n" + keyword.toUtf8().replace(' ', '\n') + "\n[readonly]\n"
+                      + keyword.toUtf8().replace(' ', '\n') + "\noptions=-cdefault_transaction_read_only=on\n";
+    ASSERT_TRUE(testenv::WriteFileBytes(services, file));
+    const struct {
+        const char* name;
+        const char* pgoptions; // null: not set
+        bool written;
+    } cases[] = {
+        {"service=plain", nullptr, true},
+        {"service=readonly", nullptr, false},
+        {"service=plain", "-cdefault_transaction_read_only=on", false},
+        {"service=readonly", "-cdefault_transaction_read_only=off", false},
+    };
+    int number = 80;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " PGOPTIONS=" + (c.pgoptions ? c.pgoptions : "-"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PGSERVICEFILE"), services);
+        env.remove(QStringLiteral("PGOPTIONS"));
+        if (c.pgoptions)
+            env.insert(QStringLiteral("PGOPTIONS"), QString::fromLatin1(c.pgoptions));
+        const QString wanted = QString::number(++number);
+        const auto run = RunTool({QStringLiteral("register"), QStringLiteral("--db"), QString::fromLatin1(c.name),
+                                  QStringLiteral("add"), adf, QStringLiteral("--number"), wanted},
+                                 QByteArray(), env);
+        const auto list = RunTool({QStringLiteral("register"), QStringLiteral("--db"), server, QStringLiteral("list")});
+        if (c.written) {
+            EXPECT_EQ(run.code, 0) << run.Err().toStdString();
+            EXPECT_TRUE(list.Out().contains(wanted)) << list.Out().toStdString();
+        } else {
+            EXPECT_NE(run.code, 0) << run.Out().toStdString();
+            EXPECT_TRUE(run.Err().contains(QStringLiteral("read-only"))) << run.Err().toStdString();
+            EXPECT_FALSE(list.Out().contains(wanted)) << list.Out().toStdString();
         }
     }
 }
