@@ -171,6 +171,11 @@ TEST(ToolInput, StandardInputIsReadWithinBoundedMemory)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.args.join(u' ') + QStringLiteral(" < ") + QString::fromUtf8(c.input)).toStdString());
+#ifdef TERVIK_SANITIZED
+        // Without the limit, 200 MB of JSON is only a slow run.
+        if (c.input == kBigJson)
+            continue;
+#endif
         const ToolResult run = toolrun::RunProgram(
             QStringLiteral("/bin/sh"),
             QStringList{QStringLiteral("-c"),
