@@ -472,17 +472,12 @@ QString CDataFolders::ServerDatabaseName(const QString& connection, const QStrin
     const QString schema = ServerSchemaName(fileName);
     if (connection.isEmpty() || schema.isEmpty())
         return QString();
-    // libpq's "options" passes the search path to the server; a URI takes it as
-    // a query parameter ("=" and "," written as %3D and %2C), a keyword string as
-    // a keyword. "public" stays on the path after the file's schema: the layer's
-    // own functions and types live there, for every schema.
-    const QString lower = connection.toLower();
-    if (lower.startsWith(QLatin1String("postgresql://")) || lower.startsWith(QLatin1String("postgres://"))) {
-        const QChar separator = connection.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?');
-        return connection + separator + QStringLiteral("options=-csearch_path%3D") + schema
-             + QStringLiteral("%2Cpublic");
-    }
-    return connection + QStringLiteral(" options='-csearch_path=") + schema + QStringLiteral(",public'");
+    // libpq's "options" passes the search path to the server, after the
+    // options the connection names itself (kept: a setting the server refuses
+    // is refused, never dropped). "public" stays on the path after the file's
+    // schema: the layer's own functions and types live there, for every schema.
+    return CDaoDatabase::ServerNameWithOptions(connection, QStringLiteral("-csearch_path=") + schema
+                                                               + QStringLiteral(",public"));
 }
 
 QString CDataFolders::ConnectionProblem(const QString& connection)

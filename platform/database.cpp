@@ -33,6 +33,11 @@ bool CDaoDatabase::ServerNameHoldsPassword(const QString& name, QString* unreada
     return PgConnection::HoldsPassword(name, unreadable);
 }
 
+QString CDaoDatabase::ServerNameWithOptions(const QString& name, const QString& serverOptions)
+{
+    return PgConnection::WithServerOptions(name, serverOptions);
+}
+
 QString CDaoDatabase::ShownName(const QString& path)
 {
     return IsServerName(path) ? PgConnection::WithoutPassword(path) : path;

@@ -80,6 +80,10 @@ public:
     // gets the reason when it cannot read the name at all (where in the name,
     // never the name's text). The one check for every place that takes a name.
     static bool ServerNameHoldsPassword(const QString& name, QString* unreadable = nullptr);
+    // A server name with server options (such as "-csearch_path=registry,public")
+    // added after the name's own "options", which are kept: the one way a
+    // name is given a setting of the programs' own.
+    static QString ServerNameWithOptions(const QString& name, const QString& serverOptions);
     // A database name as messages and output may show it: a file's path as it
     // is, a server name with any secret it holds taken out; a server name that
     // cannot be read is not shown, only that it cannot be read and where.

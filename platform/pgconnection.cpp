@@ -1,6 +1,7 @@
 #include "platform/pgconnection.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <libpq-fe.h>
@@ -591,6 +592,150 @@ QString PgConnection::WithoutPassword(const QString& name)
     if (ShowsPieceOf(shown, secrets))
         return QStringLiteral("(имя сервера с паролем; не показано, чтобы не показать часть пароля)");
     return shown;
+}
+
+namespace {
+
+// The keyword=value pairs of a connection string that libpq reads, without
+// those whose keyword is `key` (a quoted value with its quotes and escapes).
+QString WithoutPairs(const QString& text, QLatin1StringView key)
+{
+    QStringList kept;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        while (i < n && text.at(i).isSpace())
+            ++i;
+        if (i >= n)
+            break;
+        const qsizetype start = i;
+        while (i < n && text.at(i) != QLatin1Char('=') && !text.at(i).isSpace())
+            ++i;
+        const QString keyword = text.mid(start, i - start);
+        while (i < n && text.at(i).isSpace())
+            ++i;
+        if (i < n && text.at(i) == QLatin1Char('='))
+            ++i;
+        while (i < n && text.at(i).isSpace())
+            ++i;
+        if (i < n && text.at(i) == QLatin1Char('\'')) {
+            for (++i; i < n && text.at(i) != QLatin1Char('\''); ++i) {
+                if (text.at(i) == QLatin1Char('\\'))
+                    ++i;
+            }
+            ++i;
+        } else {
+            for (; i < n && !text.at(i).isSpace(); ++i) {
+                if (text.at(i) == QLatin1Char('\\'))
+                    ++i;
+            }
+        }
+        if (keyword != key)
+            kept << text.mid(start, qMin(i, n) - start);
+    }
+    return kept.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+// The value of `key` in the section of the service in a connection service
+// file, as libpq reads the file: whether the file has the service (then
+// *value is the key's first value there, empty when it has none).
+bool ServiceFileValue(const QString& path, const QByteArray& service, const QByteArray& key, QByteArray* value)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bool inService = false;
+    bool found = false;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        if (line.startsWith('[')) {
+            if (found && inService)
+                break;
+            inService = line.endsWith(']') && line.mid(1, line.size() - 2) == service;
+            found = found || inService;
+            continue;
+        }
+        const qsizetype eq = line.indexOf('=');
+        if (inService && eq > 0 && line.left(eq) == key && value->isEmpty())
+            *value = line.mid(eq + 1);
+    }
+    return found;
+}
+
+// The options a connection's service gives it when the name gives none: the
+// service (the name's "service", else PGSERVICE) as libpq finds it, in the
+// user's service file (PGSERVICEFILE, else ~/.pg_service.conf), else in the
+// system's (PGSYSCONFDIR's, else Debian's /etc/postgresql-common).
+QByteArray ServiceOptions(const std::vector<ServerOption>& options)
+{
+    QByteArray service = qgetenv("PGSERVICE");
+    for (const auto& option : options) {
+        if (option.keyword == "service")
+            service = option.value;
+    }
+    if (service.isEmpty())
+        return QByteArray();
+    QString userFile = qEnvironmentVariable("PGSERVICEFILE");
+    if (userFile.isEmpty() && !qEnvironmentVariable("HOME").isEmpty())
+        userFile = qEnvironmentVariable("HOME") + QStringLiteral("/.pg_service.conf");
+    QByteArray value;
+    if (!userFile.isEmpty() && ServiceFileValue(userFile, service, "options", &value))
+        return value;
+    const QString folder = qEnvironmentVariable("PGSYSCONFDIR", QStringLiteral("/etc/postgresql-common"));
+    ServiceFileValue(folder + QStringLiteral("/pg_service.conf"), service, "options", &value);
+    return value;
+}
+
+QString PgConnection::WithServerOptions(const QString& name, const QString& serverOptions)
+{
+    std::vector<ServerOption> options;
+    if (!ParseServerName(name, &options, nullptr))
+        return name;
+    // The options the connection has without ours: the name's own, else its
+    // service's, else the environment's (PGOPTIONS), as libpq takes them;
+    // ours given in the name would hide the service's and the environment's.
+    QByteArray own;
+    bool named = false;
+    for (const auto& option : options) {
+        if (option.keyword == "options") {
+            own = option.value;
+            named = true;
+        }
+    }
+    if (!named)
+        own = ServiceOptions(options);
+    if (own.isEmpty())
+        own = qgetenv("PGOPTIONS");
+    const QByteArray merged = own.trimmed().isEmpty() ? serverOptions.toUtf8() : own + ' ' + serverOptions.toUtf8();
+    const QString text = name.trimmed();
+    static const QRegularExpression kUri(QStringLiteral("^postgres(?:ql)?://"), QRegularExpression::CaseInsensitiveOption);
+    if (kUri.match(text).hasMatch()) {
+        // A URI's query runs from its first "?"; its "options" parameters (the
+        // key as libpq decodes it) give way to the one made here.
+        QString uri = text;
+        QStringList kept;
+        const qsizetype query = uri.indexOf(QLatin1Char('?'));
+        if (query >= 0) {
+            for (const QString& parameter : uri.mid(query + 1).split(QLatin1Char('&'))) {
+                const QString key = QString::fromUtf8(
+                    QByteArray::fromPercentEncoding(parameter.section(QLatin1Char('='), 0, 0).toUtf8()));
+                if (key != QLatin1String("options") && !parameter.isEmpty())
+                    kept << parameter;
+            }
+            uri.truncate(query);
+        }
+        kept << QStringLiteral("options=") + QString::fromLatin1(merged.toPercentEncoding());
+        return uri + QLatin1Char('?') + kept.join(QLatin1Char('&'));
+    }
+    QString value = QString::fromUtf8(merged);
+    value.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
+    const QString rest = WithoutPairs(text, QLatin1StringView("options"));
+    return (rest.isEmpty() ? QString() : rest + QLatin1Char(' ')) + QStringLiteral("options='") + value
+         + QLatin1Char('\'');
 }
 
 QString PgConnection::UnreadableName(const QString& reason)

@@ -147,6 +147,16 @@ public:
     // Where a part of the name stands ("[characters 5–10]"), for reasons that
     // must not show the part itself.
     static QString PlaceInName(const QString& name, const QString& part);
+    // The name with `serverOptions` (server command-line options such as
+    // "-csearch_path=registry,public") added after the options the connection
+    // has of its own: the name's "options" as libpq reads them, else those of
+    // its service's entry in the service file, else PGOPTIONS (an "options"
+    // in the name hides the other two, so they are taken into it); the added
+    // ones stand after them (the server takes the last of a setting given
+    // twice). The name keeps its form (a URI its query, a keyword string
+    // its pairs); a name that cannot be read is given back as it is (opening
+    // it says why).
+    static QString WithServerOptions(const QString& name, const QString& serverOptions);
     // Whether a new table or field name fits the server's names: at most 63
     // bytes of UTF-8 (a longer one would be cut short without a word), and not
     // the hidden key's "_rowid_".

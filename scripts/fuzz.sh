@@ -8,7 +8,9 @@
 # or a run above 2 GB. An input that timed out is run again alone once the
 # other targets are done: twelve instrumented targets side by side on a busy
 # machine see stalls of over a second, and only an input that is slow by
-# itself is a finding. What a failing target found is kept in
+# itself is a finding. A target that a stall stopped early is fuzzed again
+# for the rest of its time (TERVIK_FUZZ_STALL_RETRIES times at most, default
+# 3); one whose time the stalls kept from being fuzzed fails, saying so. What a failing target found is kept in
 # build-fuzz/artifacts/ and printed as base64; rerun one input with
 #   build-fuzz/fuzz/fuzz_<name> <file>
 # CMAKE_BUILD_PARALLEL_LEVEL, when set, is the number of processors used (the
@@ -35,6 +37,8 @@ if [ "$seconds" = auto ]; then
   if [ "$seconds" -lt 15 ]; then seconds=15; fi
 fi
 
+# clang and its sanitizers' run-time are among the test-only packages.
+bash "$here/scripts/setup.sh" test
 fuzzbuild="${TERVIK_FUZZ_BUILD_DIR:-$here/build-fuzz}"
 # The main build's data folder (built by scripts/build.sh) serves the expander
 # the service databases that the program has; without it company fields stay empty.
@@ -60,6 +64,8 @@ share="$mainbuild/share/tervik"
 # main build not made yet) adds nothing.
 seed() {
   local dest="$seeds/$1" f
+  # Only the targets that run.
+  [[ " ${targets[*]} " == *" $1 "* ]] || return 0
   shift
   for f in "$@"; do
     if [ -f "$f" ]; then cp "$f" "$dest/$(basename "$(dirname "$f")")-$(basename "$f")"; fi
@@ -84,7 +90,7 @@ seed phrase "$here"/tests/fuzz/seeds/phrase/*
 seed wordforms "$here"/tests/fuzz/seeds/wordforms/*
 shopt -u nullglob globstar
 # Whole ".docx" files made of the part seeds, so that the zip reading is fed too.
-python3 - "$here/tests/fuzz/seeds/docx" "$seeds/docx" <<'PY'
+[[ " ${targets[*]} " != *" docx "* ]] || python3 - "$here/tests/fuzz/seeds/docx" "$seeds/docx" <<'PY'
 import os, sys, zipfile
 src, dest = sys.argv[1], sys.argv[2]
 for name in sorted(os.listdir(src)):
@@ -105,8 +111,10 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # engine otherwise raises its length limit from the largest seed by a few bytes
 # at a time, and these readers never see a longer input than their seeds (a
 # library, a .docx or an answers file of a few kilobytes at most in a run; a
-# template of the library, 20 kB, and a field text in a run of two minutes).
-grow_targets=" userdic shellfile styles compose docx library answers phrase adf expand "
+# template of the library, 20 kB, and a field text in a run of two minutes;
+# the tool's JSON, whose seeds are the small JSON files, below the size of a
+# template's JSON).
+grow_targets=" userdic shellfile styles compose docx library answers phrase adf expand buildjson "
 # The longest input of a target (a phrase is the value of a field: a
 # kilobyte at most).
 max_len_of() {
@@ -116,57 +124,97 @@ max_len_of() {
   esac
 }
 
-# One target's run; its verdict is the file "$work/<name>.failed" or ".passed".
+# One target's run for SECONDS: its verdict is the file "$work/<name>.failed"
+# or ".passed", its log "$work/<name>.log" (a later run's log is added to it),
+# and the seconds it ran are added to "$work/<name>.ran".
 run_one() {
-  local t="$1" extra=()
+  local t="$1" time="$2" extra=() start status=0
   if [ -f "$here/tests/fuzz/$t.dict" ]; then extra+=("-dict=$here/tests/fuzz/$t.dict"); fi
   if [[ "$grow_targets" == *" $t "* ]]; then extra+=("-len_control=0"); fi
   mkdir -p "$work/corpus/$t" "$work/tmp"
+  rm -f "$work/$t.passed" "$work/$t.failed"
+  start=$(date +%s)
   # The targets' homes go in the work folder, and with it also after a crash.
-  if (cd "$work" && TMPDIR="$work/tmp" "$fuzzbuild/fuzz/fuzz_$t" "$work/corpus/$t" "$seeds/$t" \
-        -max_total_time="$seconds" -timeout="${TERVIK_FUZZ_TIMEOUT:-3}" -rss_limit_mb=2048 -max_len="$(max_len_of "$t")" \
-        -artifact_prefix="$work/artifacts/$t-" -print_final_stats=1 "${extra[@]}" \
-        >"$work/$t.log" 2>&1); then
-    touch "$work/$t.passed"
-  else
-    touch "$work/$t.failed"
-  fi
+  # The corpus folder keeps what earlier runs of the target found.
+  (cd "$work" && TMPDIR="$work/tmp" "$fuzzbuild/fuzz/fuzz_$t" "$work/corpus/$t" "$seeds/$t" \
+      -max_total_time="$time" -timeout="${TERVIK_FUZZ_TIMEOUT:-3}" -rss_limit_mb=2048 -max_len="$(max_len_of "$t")" \
+      -artifact_prefix="$work/artifacts/$t-" -print_final_stats=1 "${extra[@]}" \
+      >"$work/$t.run.log" 2>&1) || status=$?
+  echo $(( $(cat "$work/$t.ran" 2>/dev/null || echo 0) + $(date +%s) - start )) >"$work/$t.ran"
+  cat "$work/$t.run.log" >>"$work/$t.log"
+  if [ "$status" -eq 0 ]; then touch "$work/$t.passed"; else touch "$work/$t.failed"; fi
+}
+
+# Whether a failed run of the target stopped on a timeout alone whose input
+# runs within the limit by itself: a stall of the loaded machine (twelve
+# instrumented targets side by side see stalls of over a second), not a
+# finding. Says what it found; an input that is slow alone too is a finding.
+stalled() {
+  local t="$1" input start any=1
+  grep -q "ERROR: libFuzzer: timeout" "$work/$t.run.log" || return 1
+  grep -qE "ERROR: (AddressSanitizer|LeakSanitizer|UndefinedBehaviorSanitizer)|runtime error:|ERROR: libFuzzer: (deadly|out-of-memory)" "$work/$t.run.log" && return 1
+  for input in "$work"/artifacts/"$t"-timeout-*; do
+    [ -e "$input" ] || continue
+    start=$(date +%s%N)
+    if (cd "$work" && TMPDIR="$work/tmp" "$fuzzbuild/fuzz/fuzz_$t" -timeout="${TERVIK_FUZZ_TIMEOUT:-3}" \
+          -rss_limit_mb=2048 "$input" >"$work/$t.again.log" 2>&1); then
+      echo "fuzz: $t: an input stalled past the limit after $(cat "$work/$t.ran") s of fuzzing and took $(( ($(date +%s%N) - start) / 1000000 )) ms alone: a stall of the machine, not a finding"
+      rm -f "$input"
+      any=0
+    else
+      echo "fuzz: $t: the input that timed out is slow alone too"
+      cat "$work/$t.again.log" >>"$work/$t.log"
+      return 1
+    fi
+  done
+  return "$any"
 }
 
 # As many targets at a time as there are processors.
 for t in "${targets[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs_max" ]; do wait -n || true; done
   echo "fuzz: $t for ${seconds} s"
-  run_one "$t" &
+  run_one "$t" "$seconds" &
 done
 wait
 
-# A target that failed on a timeout alone: its input is run again by
-# itself, with the same limit. Within it, the failure was a stall of the
-# loaded machine, said and not counted; past it again, it is a finding.
-for t in "${targets[@]}"; do
-  [ -e "$work/$t.failed" ] || continue
-  grep -q "ERROR: libFuzzer: timeout" "$work/$t.log" || continue
-  grep -qE "ERROR: (AddressSanitizer|LeakSanitizer|UndefinedBehaviorSanitizer)|runtime error:|ERROR: libFuzzer: (deadly|out-of-memory)" "$work/$t.log" && continue
-  for input in "$work"/artifacts/"$t"-timeout-*; do
-    [ -e "$input" ] || continue
-    start=$(date +%s%N)
-    if (cd "$work" && TMPDIR="$work/tmp" "$fuzzbuild/fuzz/fuzz_$t" -timeout="${TERVIK_FUZZ_TIMEOUT:-3}" \
-          -rss_limit_mb=2048 "$input" >"$work/$t.again.log" 2>&1); then
-      echo "fuzz: $t: an input stalled past the limit in the run and took $(( ($(date +%s%N) - start) / 1000000 )) ms alone: a stall of the machine, not a finding"
-      rm -f "$work/$t.failed" "$input"
+# A target stopped early by a stall is fuzzed again for the rest of its
+# time, from the corpus it grew, up to TERVIK_FUZZ_STALL_RETRIES times
+# (default 3); a finding in a later run fails it as in the first. A target
+# that the machine stalls every time, with time left that was never fuzzed,
+# fails too, saying how much of its time it was fuzzed: it did not pass.
+retries="${TERVIK_FUZZ_STALL_RETRIES:-3}"
+for t in "${targets[@]}"; do rm -f "$work/$t.short"; done
+for round in $(seq 1 "$retries") last; do
+  again=()
+  for t in "${targets[@]}"; do
+    [ -e "$work/$t.failed" ] && [ ! -e "$work/$t.short" ] || continue
+    stalled "$t" || continue
+    left=$(( seconds - $(cat "$work/$t.ran") ))
+    if [ "$left" -le 0 ]; then
+      rm -f "$work/$t.failed"
       touch "$work/$t.passed"
+    elif [ "$round" = last ]; then
+      echo "fuzz: $t: stalled $(( retries + 1 )) times; fuzzed $(cat "$work/$t.ran") s of $seconds, $left s never fuzzed" | tee -a "$work/$t.log"
+      touch "$work/$t.short"
     else
-      echo "fuzz: $t: the input that timed out is slow alone too"
-      cat "$work/$t.again.log" >>"$work/$t.log"
+      again+=("$t")
     fi
   done
+  [ "${#again[@]}" -gt 0 ] || break
+  for t in "${again[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs_max" ]; do wait -n || true; done
+    left=$(( seconds - $(cat "$work/$t.ran") ))
+    echo "fuzz: $t for the remaining ${left} s of its ${seconds} s"
+    run_one "$t" "$left" &
+  done
+  wait
 done
 
 failed=()
 for t in "${targets[@]}"; do
   if [ -e "$work/$t.passed" ]; then
-    echo "fuzz: $t passed: $(grep -E '^stat::number_of_executed_units' "$work/$t.log" | awk '{print $2}') inputs"
+    echo "fuzz: $t passed: $(grep -E '^stat::number_of_executed_units' "$work/$t.log" | awk '{s += $2} END {print s + 0}') inputs in $(cat "$work/$t.ran") s"
     continue
   fi
   failed+=("$t")

@@ -7,6 +7,9 @@
 # builds, CTest and the fuzz runs; all processors by default).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+# Everything the tests need besides the build's packages: the PostgreSQL server,
+# LibreOffice and poppler, clang for the fuzzing.
+bash "$here/scripts/setup.sh" test
 bash "$here/scripts/build.sh"
 build="${TERVIK_BUILD_DIR:-$here/build}"
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1

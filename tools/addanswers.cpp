@@ -1,5 +1,7 @@
 #include "tools/addanswers.h"
 
+#include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -12,15 +14,97 @@
 #include "questions/dialogids.h"
 #include "questions/dynamicdialog.h"
 
-bool ParseAddAnswers(const QByteArray& json, QList<std::pair<QString, AddAnswer>>& answers, QString* badAnswer)
+namespace {
+
+// The keys of a JSON object's text (read whole already, so well formed), in
+// the order the text gives them, each as often as it stands there (a JSON
+// object read into memory keeps one value of a key given twice).
+QStringList ObjectKeys(const QByteArray& json)
+{
+    QStringList keys;
+    qsizetype i = json.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const qsizetype n = json.size();
+    const auto skipBlanks = [&] {
+        while (i < n && (json.at(i) == ' ' || json.at(i) == '\t' || json.at(i) == '\n' || json.at(i) == '\r'))
+            ++i;
+    };
+    // From an opening quote to just past its closing one.
+    const auto skipString = [&] {
+        for (++i; i < n && json.at(i) != '"'; ++i) {
+            if (json.at(i) == '\\')
+                ++i;
+        }
+        ++i;
+    };
+    skipBlanks();
+    if (i >= n || json.at(i) != '{')
+        return keys;
+    ++i;
+    while (true) {
+        skipBlanks();
+        if (i >= n || json.at(i) != '"')
+            break;
+        const qsizetype start = i;
+        skipString();
+        // The key as JSON reads it, escapes and all.
+        const QByteArray quoted = json.mid(start, i - start);
+        keys << QJsonDocument::fromJson("[" + quoted + "]").array().at(0).toString();
+        skipBlanks();
+        ++i; // the colon
+        // The value, whatever it holds, up to the comma or brace that ends it.
+        int depth = 0;
+        for (; i < n; ++i) {
+            const char c = json.at(i);
+            if (c == '"') {
+                skipString();
+                --i;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if (c == '}' || c == ']') {
+                if (depth == 0)
+                    break;
+                --depth;
+            } else if (c == ',' && depth == 0) {
+                break;
+            }
+        }
+        if (i >= n || json.at(i) != ',')
+            break;
+        ++i;
+    }
+    return keys;
+}
+
+} // namespace
+
+bool ParseAddAnswers(const QByteArray& json, QList<std::pair<QString, AddAnswer>>& answers, QString* badAnswer,
+                     QString* twice)
 {
     answers.clear();
+    if (twice)
+        twice->clear();
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         if (badAnswer)
             badAnswer->clear();
         return false;
+    }
+    // Two answers to one question: neither is taken (the one read last
+    // would win without a word).
+    QHash<QString, QString> byKey;
+    for (const QString& name : ObjectKeys(json)) {
+        const QString key = fieldtext::NameKey(name);
+        if (key.isEmpty())
+            continue; // no question's name: refused as such when it is set
+        if (const auto first = byKey.constFind(key); first != byKey.constEnd()) {
+            if (badAnswer)
+                *badAnswer = name;
+            if (twice)
+                *twice = first.value();
+            return false;
+        }
+        byKey.insert(key, name);
     }
     const QJsonObject object = document.object();
     for (auto it = object.begin(); it != object.end(); ++it) {

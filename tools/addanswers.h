@@ -19,9 +19,13 @@ struct AddAnswer {
 // Reads the answers from the JSON text; false when it is not an object of texts
 // and {"text", "id"} objects: `badAnswer` then receives the name of the answer
 // that is neither (empty when the text is no JSON object) and `answers` holds
-// nothing.
+// nothing. False too when two answers name one question (one key given twice,
+// or names that the field language reads as one: «сумма займа» and «сумма
+// займа », fieldtext::NameKey): neither would be told from the other, so
+// neither is taken; `badAnswer` then receives the second name and `twice` the
+// first.
 bool ParseAddAnswers(const QByteArray& json, QList<std::pair<QString, AddAnswer>>& answers,
-                     QString* badAnswer = nullptr);
+                     QString* badAnswer = nullptr, QString* twice = nullptr);
 
 // Sets the answer into every variable of the question pages that the name
 // names (compared as the field language compares names; an empty name names

@@ -99,7 +99,7 @@ int BuildDb(const QStringList& args)
                                                         : QStringLiteral("a device, a pipe or a socket")));
     QByteArray sourceBytes;
     QString why;
-    if (!ReadToolInput(source, &sourceBytes, &why, kMostToolInput))
+    if (!ReadToolInput(source, &sourceBytes, &why, kMostToolInput, ToolInputKind::Text))
         return Fail(why);
     const QString script = QString::fromUtf8(sourceBytes);
 

@@ -13,6 +13,14 @@
 
 namespace {
 
+// The decliner writes its forms for the page: a no-break space as the entity
+// «&nbsp;» («г.&nbsp;Тулы», «ни&nbsp;о&nbsp;ком»). The tool prints text: the
+// character the page shows, U+00A0.
+QString AsText(QString declined)
+{
+    return declined.replace(QStringLiteral("&nbsp;"), QString(QChar(0x00A0)), Qt::CaseInsensitive);
+}
+
 const char kDeclineUsage[] = "decline --case N [--kind K] [--gender G] [--animate A] [--explain] PHRASE";
 
 const ToolTextOptions kDeclineTextOptions("decline", {{"--case", ToolValue::Text},
@@ -94,7 +102,7 @@ int DeclineCommand(const QStringList& args)
                                         : GetPhraseGender(phrase, &g_declScratch);
     // The decliner records its decisions as it declines the phrase (for --explain).
     PhraseTraceScope trace;
-    ToolOut(DeclinePhrase(phrase, kind, gender, fieldCase, animate) + QLatin1Char('\n'));
+    ToolOut(AsText(DeclinePhrase(phrase, kind, gender, fieldCase, animate)) + QLatin1Char('\n'));
     const QStringList taken = trace.notes();
     if (explain) {
         // What the decliner did, as it recorded it. When the phrase went the head
@@ -121,14 +129,15 @@ int DeclineCommand(const QStringList& args)
             rule = trace.path();
         }
         const QString none = QStringLiteral("-");
-        ToolOut(QStringLiteral("head: %1\n").arg(head.isEmpty() ? none : head));
+        QString lines = QStringLiteral("head: %1\n").arg(head.isEmpty() ? none : head);
         if (!kept.isEmpty())
-            ToolOut(QStringLiteral("kept in the head: %1\n").arg(kept));
-        ToolOut(QStringLiteral("tail: %1\n").arg(tail.isEmpty() ? none : tail));
-        ToolOut(QStringLiteral("rule: %1%2\n")
-                    .arg(rule.isEmpty() ? none : rule, person ? QStringLiteral(" (names a person)") : QString()));
+            lines += QStringLiteral("kept in the head: %1\n").arg(kept);
+        lines += QStringLiteral("tail: %1\n").arg(tail.isEmpty() ? none : tail);
+        lines += QStringLiteral("rule: %1%2\n")
+                     .arg(rule.isEmpty() ? none : rule, person ? QStringLiteral(" (names a person)") : QString());
         for (const QString& note : taken)
-            ToolOut(QStringLiteral("taken: %1\n").arg(note));
+            lines += QStringLiteral("taken: %1\n").arg(note);
+        ToolOut(AsText(lines));
     }
     return 0;
 }
@@ -141,7 +150,7 @@ QStringList WordColumns(const QString& word, int callerAnimacy)
     QStringList columns;
     for (int code : codes) {
         int animate = callerAnimacy;
-        columns << DeclineWord(word, code, &g_declScratch, &animate, &g_declScratch);
+        columns << AsText(DeclineWord(word, code, &g_declScratch, &animate, &g_declScratch));
     }
     int gender = -1;
     int animate = callerAnimacy;
@@ -260,21 +269,18 @@ int WordsCommand(const QStringList& args)
         return 2;
     }
     const bool withRule = read.Has("--rule");
-    // Standard input is read through the tools' one bounded reader: what is
-    // larger than a command reads as one input is refused before it fills
-    // the memory.
+    // Standard input is read a line at a time: the memory taken is that of
+    // one line, however large the input; what is no text (a NUL byte, bytes
+    // that are no UTF-8), a line that is no word (longer than a phrase) and
+    // more than a command reads as one input are refused with the line.
     QFile input;
-    QByteArray bytes;
-    QString why;
-    if (!input.open(stdin, QIODevice::ReadOnly)
-        || !ReadToolStream(input, QStringLiteral("standard input"), &bytes, &why, kMostToolInput)) {
-        ToolErr(QStringLiteral("tervik-tool words: %1\n").arg(why.isEmpty() ? input.errorString() : why));
+    if (!input.open(stdin, QIODevice::ReadOnly)) {
+        ToolErr(QStringLiteral("tervik-tool words: %1\n").arg(input.errorString()));
         return 1;
     }
-    const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
-    for (QString line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    ToolTextLines lines(input, QStringLiteral("standard input"), kLongestToolWordLine);
+    QString line;
+    while (lines.Next(&line)) {
         if (line.trimmed().isEmpty())
             continue;
         QStringList columns{line};
@@ -282,6 +288,10 @@ int WordsCommand(const QStringList& args)
         if (withRule)
             columns << RuleColumns(line);
         ToolOut(columns.join(QLatin1Char('\t')) + QLatin1Char('\n'));
+    }
+    if (!lines.Why().isEmpty()) {
+        ToolErr(QStringLiteral("tervik-tool words: %1\n").arg(lines.Why()));
+        return 1;
     }
     return 0;
 }

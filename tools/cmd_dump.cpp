@@ -286,11 +286,11 @@ int Build(const QStringList& args)
         if (!in.open(stdin, QIODevice::ReadOnly))
             return FailBuild(QStringLiteral("cannot read standard input"));
         QString why;
-        if (!ReadToolStream(in, QStringLiteral("standard input"), &input, &why, kMostToolInput))
+        if (!ReadToolStream(in, QStringLiteral("standard input"), &input, &why, kMostToolInput, ToolInputKind::Text))
             return FailBuild(why);
     } else {
         QString why;
-        if (!ReadToolInput(source, &input, &why, kMostToolInput))
+        if (!ReadToolInput(source, &input, &why, kMostToolInput, ToolInputKind::Text))
             return FailBuild(why);
     }
 

@@ -62,14 +62,18 @@ bool ReadAddAnswers(const QString& path, QList<std::pair<QString, AddAnswer>>& a
 {
     QByteArray json;
     QString why;
-    if (!ReadToolInput(path, &json, &why, kMostToolInput)) {
+    if (!ReadToolInput(path, &json, &why, kMostToolInput, ToolInputKind::Text)) {
         ToolErr(QStringLiteral("tervik-tool: --answers: %1\n").arg(why));
         return false;
     }
-    QString badAnswer;
-    if (ParseAddAnswers(json, answers, &badAnswer))
+    QString badAnswer, twice;
+    if (ParseAddAnswers(json, answers, &badAnswer, &twice))
         return true;
-    if (badAnswer.isEmpty())
+    if (!twice.isEmpty())
+        ToolErr(QStringLiteral("tervik-tool: the answers name one question twice, as \"%1\" and as \"%2\": give "
+                               "it one answer\n")
+                    .arg(twice, badAnswer));
+    else if (badAnswer.isEmpty())
         ToolErr(QStringLiteral("tervik-tool: the answers \"%1\" are not a JSON object\n").arg(path));
     else
         ToolErr(QStringLiteral("tervik-tool: the answer \"%1\" is neither a text nor {\"text\", \"id\"}\n")

@@ -3,16 +3,19 @@
 // over to that program, which lies beside it.
 #include "tools/toolcommand.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QStringView>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -255,15 +258,28 @@ QString TooLargeText(const QString& name, qint64 size, qint64 most)
 
 } // namespace
 
-bool ReadToolStream(QIODevice& in, const QString& name, QByteArray* bytes, QString* why, qint64 most)
+bool ReadToolStream(QIODevice& in, const QString& name, QByteArray* bytes, QString* why, qint64 most,
+                    ToolInputKind kind)
 {
     QByteArray read;
     // Read in pieces up to one byte more than allowed: what gives more is
-    // refused without holding it.
+    // refused without holding it. The room grows by doubling up to the cap
+    // and never past it, so that the memory is that of the input (a growth of
+    // the container's own would double the cap's).
     while (true) {
         const QByteArray piece = in.read(std::min<qint64>(qint64(1) << 20, most + 1 - read.size()));
         if (piece.isEmpty())
             break;
+        if (kind == ToolInputKind::Text) {
+            if (const qsizetype nul = piece.indexOf('\0'); nul >= 0) {
+                *why = QStringLiteral("\"%1\" is no text: it holds a NUL byte (at byte %2)")
+                           .arg(name, QString::number(read.size() + nul + 1));
+                return false;
+            }
+        }
+        const qint64 needed = read.size() + piece.size();
+        if (needed > read.capacity())
+            read.reserve(qsizetype(std::min<qint64>(most + 1, std::max<qint64>(needed, 2 * read.capacity()))));
         read += piece;
         if (read.size() > most) {
             *why = TooLargeText(name, -1, most);
@@ -275,6 +291,71 @@ bool ReadToolStream(QIODevice& in, const QString& name, QByteArray* bytes, QStri
         return false;
     }
     *bytes = std::move(read);
+    return true;
+}
+
+ToolTextLines::ToolTextLines(QIODevice& in, const QString& name, qint64 longestLine, qint64 most)
+    : m_in(in), m_name(name), m_longestLine(longestLine), m_most(most)
+{
+}
+
+bool ToolTextLines::Next(QString* line)
+{
+    if (!m_why.isEmpty())
+        return false;
+    const auto refuse = [&](const QString& why) {
+        m_why = why;
+        m_pending.clear();
+        return false;
+    };
+    // The stream's bytes are read in pieces (never line by line through the
+    // stream's own reader, which stops at a NUL byte) and split here.
+    qsizetype end = m_pending.indexOf('\n', m_at);
+    while (end < 0) {
+        const qsizetype held = m_pending.size() - m_at;
+        if (held > m_longestLine + 1) {
+            // No end of line within what a line may hold.
+            ++m_lines;
+            const QByteArrayView start = QByteArrayView(m_pending).sliced(m_at, m_longestLine + 2);
+            if (start.contains('\0'))
+                return refuse(QStringLiteral("\"%1\" is no text: line %2 holds a NUL byte")
+                                  .arg(m_name, QString::number(m_lines)));
+            return refuse(QStringLiteral("line %1 of \"%2\" is longer than %3 bytes: a line holds one word or phrase")
+                              .arg(QString::number(m_lines), m_name, QString::number(m_longestLine)));
+        }
+        m_pending.remove(0, m_at);
+        m_at = 0;
+        const QByteArray piece = m_in.read(qint64(64) * 1024);
+        if (piece.isEmpty()) {
+            if (const auto* file = qobject_cast<QFileDevice*>(&m_in); file != nullptr && file->error() != QFileDevice::NoError)
+                return refuse(QStringLiteral("cannot read \"%1\": %2").arg(m_name, m_in.errorString()));
+            if (m_pending.isEmpty())
+                return false;
+            end = m_pending.size(); // the last line, without its end
+            break;
+        }
+        m_read += piece.size();
+        if (m_read > m_most)
+            return refuse(TooLargeText(m_name, -1, m_most));
+        const qsizetype from = m_pending.size();
+        m_pending += piece;
+        end = m_pending.indexOf('\n', from);
+    }
+    ++m_lines;
+    QByteArrayView bytes = QByteArrayView(m_pending).sliced(m_at, end - m_at);
+    m_at = qMin(end + 1, m_pending.size());
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
+    if (bytes.contains('\0'))
+        return refuse(QStringLiteral("\"%1\" is no text: line %2 holds a NUL byte").arg(m_name, QString::number(m_lines)));
+    if (bytes.size() > m_longestLine)
+        return refuse(QStringLiteral("line %1 of \"%2\" is longer than %3 bytes: a line holds one word or phrase")
+                          .arg(QString::number(m_lines), m_name, QString::number(m_longestLine)));
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    *line = decode(bytes);
+    if (decode.hasError())
+        return refuse(QStringLiteral("\"%1\" is no UTF-8 text: line %2 holds bytes that are no UTF-8")
+                          .arg(m_name, QString::number(m_lines)));
     return true;
 }
 
@@ -309,7 +390,7 @@ bool CheckToolInput(const QString& path, QString* why, qint64 most)
     return true;
 }
 
-bool ReadToolInput(const QString& path, QByteArray* bytes, QString* why, qint64 most)
+bool ReadToolInput(const QString& path, QByteArray* bytes, QString* why, qint64 most, ToolInputKind kind)
 {
     const QFileInfo info(path);
     if (NoPlainFile(info, path, why))
@@ -334,18 +415,15 @@ bool ReadToolInput(const QString& path, QByteArray* bytes, QString* why, qint64 
     file.close();
     // Read whole, as the programs read a shared file: a write in place of
     // another user's program is waited for, and one a crash cut off is read
-    // as its kept copy holds it.
+    // as its kept copy holds it; then judged as any input of its kind.
     FileRead read = ReadFileWhole(path);
     if (!read.IsRead()) {
         *why = QStringLiteral("cannot read \"%1\"").arg(path);
         return false;
     }
-    if (read.bytes.size() > most) {
-        *why = TooLargeText(path, read.bytes.size(), most);
-        return false;
-    }
-    *bytes = std::move(read.bytes);
-    return true;
+    QBuffer whole(&read.bytes);
+    whole.open(QIODevice::ReadOnly);
+    return ReadToolStream(whole, path, bytes, why, most, kind);
 }
 
 void ToolErr(const QString& text)
@@ -390,5 +468,16 @@ int RunToolCommand(int argc, char** argv)
         PrintUsage(false);
         return 2;
     }
-    return FinishOutput(it->second.handler(args));
+    // A command that runs out of memory (an input within the cap that this
+    // machine, or the process's memory limit, cannot hold as the command
+    // needs it) ends with that said, never with an abort.
+    try {
+        return FinishOutput(it->second.handler(args));
+    } catch (const std::bad_alloc&) {
+        ToolOutFlush();
+        ToolErr(QStringLiteral("tervik-tool %1: out of memory: the input is larger than this process can hold "
+                               "while the command works on it\n")
+                    .arg(name));
+        return 1;
+    }
 }

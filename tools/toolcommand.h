@@ -93,7 +93,13 @@ constexpr qint64 kMostToolInput = qint64(256) * 1024 * 1024;
 // read (its size as the system gives it: a sparse file of gigabytes is not
 // read into memory), and a file that grows while it is read is read no
 // further than that.
-bool ReadToolInput(const QString& path, QByteArray* bytes, QString* why, qint64 most = kMostToolInput);
+// What a command reads: any bytes, or text (JSON, SQL, words). A NUL byte,
+// which no text holds, refuses a text at the piece that brings it, so that a
+// device or a binary file given for a text is refused at once, not after the
+// whole cap is read.
+enum class ToolInputKind { Bytes, Text };
+bool ReadToolInput(const QString& path, QByteArray* bytes, QString* why, qint64 most = kMostToolInput,
+                   ToolInputKind kind = ToolInputKind::Bytes);
 // What ReadToolInput checks before it reads, for a reader that reads the
 // file itself (a template read as the program reads it): only a plain file
 // (a link to one followed), no larger than `most`. False with the reason,
@@ -101,7 +107,39 @@ bool ReadToolInput(const QString& path, QByteArray* bytes, QString* why, qint64 
 bool CheckToolInput(const QString& path, QString* why, qint64 most = kMostToolInput);
 // Reads an open stream (standard input, a pipe) to its end, refusing with the
 // reason (naming it as `name`) once it gives more than `most` bytes.
-bool ReadToolStream(QIODevice& in, const QString& name, QByteArray* bytes, QString* why, qint64 most);
+// The memory taken is that of the bytes read, never more than `most` and a
+// piece.
+bool ReadToolStream(QIODevice& in, const QString& name, QByteArray* bytes, QString* why, qint64 most,
+                    ToolInputKind kind = ToolInputKind::Bytes);
+
+// Reads a stream of UTF-8 text (standard input) a line at a time, so that the
+// memory taken is that of one line whatever the input's size: a NUL byte,
+// bytes that are no UTF-8, a line longer than `longestLine` bytes or more
+// than `most` bytes in all end the reading with the reason, which names the
+// stream and the line.
+class ToolTextLines {
+public:
+    ToolTextLines(QIODevice& in, const QString& name, qint64 longestLine, qint64 most = kMostToolInput);
+    // The next line without its end ("\n", "\r\n"); false at the end of the
+    // stream and when the reading is refused (then Why() is not empty).
+    bool Next(QString* line);
+    const QString& Why() const { return m_why; }
+
+private:
+    QIODevice& m_in;
+    QString m_name;
+    qint64 m_longestLine;
+    qint64 m_most;
+    qint64 m_read = 0;
+    qint64 m_lines = 0;
+    QByteArray m_pending; // bytes read and not yet given as lines, from m_at
+    qsizetype m_at = 0;
+    QString m_why;
+};
+// The longest line `words` and `spell` take: a word or a phrase, with room to
+// spare (a longer line is no word, and its forms would take the engine's
+// time and memory many times over).
+constexpr qint64 kLongestToolWordLine = 4096;
 
 // Names the options of a command (or of one of its subcommands) that take a
 // text, so that "-h" or "--help" given as such a text is taken for the text,

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "appshell/ui/childframe.h"
+#include "appshell/ui/openingcursor.h"
 #include "appshell/ui/pathdifference.h"
 #include "appshell/ui/sharedcommands.h"
 #include "document/tervikdoc.h"
@@ -280,6 +281,9 @@ CTervikDoc* CMainFrameBase::OpenDocumentWindow(const QString& path, const std::f
             }
         }
     }
+    // The wait cursor from here until the document's page shows (reading the
+    // file, composing and loading the page take seconds) or the opening fails.
+    auto opening = std::make_unique<COpeningCursor>();
     auto document = std::make_unique<CTervikDoc>();
     try {
         const bool opened = path.isEmpty() ? document->OnNewDocument(request) : document->OnOpenDocument(path);
@@ -294,7 +298,15 @@ CTervikDoc* CMainFrameBase::OpenDocumentWindow(const QString& path, const std::f
     CChildFrame* frame = MakeChildFrame(std::move(document));
     AddChildFrame(frame);
     frame->ActivateFrame();
-    frame->GetView()->OnInitialUpdate();
+    CTervikView* view = frame->GetView();
+    // Held by the view: a window closed before its page shows takes it along.
+    COpeningCursor* cursor = opening.release();
+    cursor->setParent(view);
+    connect(view, &CTervikView::pageLoadEnded, cursor, [cursor] {
+        cursor->Release();
+        cursor->deleteLater();
+    });
+    view->OnInitialUpdate();
     return raw;
 }
 

@@ -418,7 +418,10 @@ void CTervikView::OnLoadFinished(bool ok)
         }
         return;
     }
-    if (ok && url.scheme() == g_tervikScheme && url.path() == m_pagePath)
+    if (url.scheme() != g_tervikScheme || url.path() != m_pagePath)
+        return;
+    Q_EMIT pageLoadEnded();
+    if (ok)
         OnDocumentComplete();
 }
 

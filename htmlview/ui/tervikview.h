@@ -384,6 +384,10 @@ public:
 Q_SIGNALS:
     // A page of the program finished loading (document complete).
     void documentComplete();
+    // The page of the document's mode ended its loading, loaded or not, before
+    // anything runs on it (program A's first questions, program B's on-load
+    // script): what waited for the page to show stops waiting.
+    void pageLoadEnded();
     // The page pushed its body (and changed flag).
     void bodyMirrorChanged();
     // A window.external call arrived (after it ran).

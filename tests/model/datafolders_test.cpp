@@ -272,6 +272,21 @@ TEST_F(DataFoldersTest, TheNetworkSetNamesADatabaseServer)
          service + QStringLiteral(" options='-csearch_path=tables,public'"),
          service + QStringLiteral(" options='-csearch_path=serv,public'"),
          service + QStringLiteral(" options='-csearch_path=registry,public'")},
+        // The connection's own server options stay, the search path after them.
+        {"a URI with options of its own", ProgramId::A,
+         uri + QStringLiteral("?options=-cstatement_timeout%3D5000&sslmode=require"), QStringLiteral("network"),
+         uri + QStringLiteral("?sslmode=require&options=-cstatement_timeout%3D5000%20-csearch_path%3Dtables%2Cpublic"),
+         uri + QStringLiteral("?sslmode=require&options=-cstatement_timeout%3D5000%20-csearch_path%3Dserv%2Cpublic"),
+         uri + QStringLiteral("?sslmode=require&options=-cstatement_timeout%3D5000%20-csearch_path%3Dregistry%2Cpublic")},
+        {"a keyword string with options of its own", ProgramId::A,
+         QStringLiteral("service=office options = '-c statement_timeout=5000 -c x.y=\\'a\\'' sslmode=require"),
+         QStringLiteral("network"),
+         QStringLiteral("service=office sslmode=require "
+                        "options='-c statement_timeout=5000 -c x.y=\\'a\\' -csearch_path=tables,public'"),
+         QStringLiteral("service=office sslmode=require "
+                        "options='-c statement_timeout=5000 -c x.y=\\'a\\' -csearch_path=serv,public'"),
+         QStringLiteral("service=office sslmode=require "
+                        "options='-c statement_timeout=5000 -c x.y=\\'a\\' -csearch_path=registry,public'")},
         {"the local set current", ProgramId::A, uri, QStringLiteral("local"), {}, {}, {}},
         {"a password in the URI", ProgramId::A, QStringLiteral("postgresql://u:secret@db.office/tervik"),
          QStringLiteral("network"), {}, {}, {}},

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QScopeGuard>
@@ -34,6 +35,7 @@
 #include <cstdlib>
 #include <unistd.h>
 #include <functional>
+#include <optional>
 #include <ostream>
 
 #include "common/printqstring.h"
@@ -882,6 +884,50 @@ TEST_F(MainFrameTest, AFileThatDoesNotOpenAtStartIsToldAndTheWindowShows)
             theApp.ExitInstance();
         }
     }
+}
+
+// Opening a template shows the wait cursor from the reading of its file until
+// its page shows: set while the page loads (the arrow while a modal window
+// asks something meanwhile), restored once the page shows, whatever the
+// questions on opening do then; a file that does not open restores it at once,
+// the message that says why shown while it was set.
+TEST_F(MainFrameTest, TheWaitCursorShowsUntilTheOpenedPageShows)
+{
+    SetNumber("runDialog", 0);
+    const auto shape = [] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        return cursor ? std::optional<Qt::CursorShape>(cursor->shape()) : std::nullopt;
+    };
+    ASSERT_TRUE(theApp.InitInstance({MakeTemplate(QStringLiteral("Первый.adf"))}));
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    ASSERT_TRUE(WaitUntil([&] { return !shape(); }));
+
+    ASSERT_NE(theApp.OpenDocumentFile(MakeTemplate(QStringLiteral("Второй.adf"), QStringLiteral("Самара"))), nullptr);
+    EXPECT_EQ(shape(), Qt::WaitCursor);
+    {
+        QDialog box(&Frame());
+        box.setModal(true);
+        box.show();
+        EXPECT_EQ(shape(), Qt::ArrowCursor);
+        box.hide();
+    }
+    EXPECT_EQ(shape(), Qt::WaitCursor);
+    ASSERT_TRUE(PageShows(QStringLiteral("Самара")));
+    EXPECT_TRUE(WaitUntil([&] { return !shape(); }));
+
+    // A file that does not open.
+    const QString noise = testenv::MakeTempFolder(QStringLiteral("cursor")) + QStringLiteral("Шум.adf");
+    ASSERT_TRUE(testenv::WriteFileBytes(noise, QByteArray(4096, '\x5a')));
+    std::optional<Qt::CursorShape> whileSaid;
+    const MessageHandler recorder = SetMessageHandler([&](const MessageRequest& request) {
+        whileSaid = shape();
+        return DefaultReply(request.buttons);
+    });
+    const auto restore = qScopeGuard([&] { SetMessageHandler(recorder); });
+    EXPECT_EQ(theApp.OpenDocumentFile(noise), nullptr);
+    EXPECT_EQ(whileSaid, Qt::WaitCursor);
+    EXPECT_EQ(shape(), std::nullopt);
+    EXPECT_EQ(Frame().ChildFrames().size(), 2);
 }
 
 // A register file that cannot serve as one (damaged bytes) is said at

@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "common/eventorder.h"
@@ -134,6 +135,29 @@ TEST_F(ProgramBStart, TemplateFromTheCommandLineIsComposedInATab)
     // The composed title, without ".adf", in the tab as in the main title.
     EXPECT_TRUE(TitleShowsEverywhere(QStringLiteral("Договор")));
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+}
+
+// Program B opens through the same window code as program A: the wait cursor
+// from the opening of a template until its page shows in its tab, and
+// restored at once when the file does not open.
+TEST_F(ProgramBStart, TheWaitCursorShowsUntilTheOpenedPageShows)
+{
+    const auto shape = [] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        return cursor ? std::optional<Qt::CursorShape>(cursor->shape()) : std::nullopt;
+    };
+    ASSERT_TRUE(progb::theApp.InitInstance({}));
+    ASSERT_TRUE(WaitUntil([&] { return !shape(); }));
+    ASSERT_NE(progb::theApp.OpenDocumentFile(MakeTemplate(QStringLiteral("Ожидание.adf"))), nullptr);
+    EXPECT_EQ(shape(), Qt::WaitCursor);
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    EXPECT_TRUE(WaitUntil([&] { return !shape(); }));
+
+    const QString noise = testenv::MakeTempFolder(QStringLiteral("cursor-b")) + QStringLiteral("Шум.adf");
+    ASSERT_TRUE(testenv::WriteFileBytes(noise, QByteArray(4096, '\x5a')));
+    EXPECT_EQ(progb::theApp.OpenDocumentFile(noise), nullptr);
+    EXPECT_FALSE(messages.Texts().isEmpty());
+    EXPECT_EQ(shape(), std::nullopt);
 }
 
 // A file named on the command line that does not open is told with its path

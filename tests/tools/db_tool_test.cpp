@@ -5,7 +5,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QThread>
+#include <QUrl>
+#include <QUrlQuery>
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -628,6 +631,122 @@ TEST(DbTool, WhetherANameSetsTheSearchPathIsAskedOfTheServer)
         CDaoDatabase db;
         ASSERT_TRUE(db.Open(c.plain + QStringLiteral("&options=-csearch_path%3Dpublic"), false, true));
         EXPECT_EQ(db.GetTableNames(), QStringList());
+    }
+}
+
+// The test server's URI as a keyword string ("host=… port=… user=… dbname=…").
+QString KeywordForm(const QString& uri)
+{
+    const QUrl url(uri);
+    const QUrlQuery query(url);
+    return QStringLiteral("host=%1 port=%2 user=%3 dbname=%4")
+        .arg(query.queryItemValue(QStringLiteral("host")), query.queryItemValue(QStringLiteral("port")),
+             url.userName(), url.path().mid(1));
+}
+
+// A server name's own server options go to the server with the search path
+// the tool adds to them, in both forms of a name: a setting the server
+// refuses is refused (nothing written, in the register's schema or
+// anywhere), and one it takes holds (a read-only default refuses the write);
+// a name whose options set nothing wrong writes as before.
+TEST(DbTool, TheNamesOwnServerOptionsStayWithTheToolsSearchPath)
+{
+    QString server;
+    TERVIK_PG_DATABASE(server);
+    ASSERT_EQ(RunTool({QStringLiteral("db"), QStringLiteral("init"), server}).code, 0);
+    const QString adf = QStringLiteral(TERVIK_DATA_DIR "/templates/Примерная библиотека/Договор займа.adf");
+    const auto list = [&] {
+        return RunTool({QStringLiteral("register"), QStringLiteral("--db"), server, QStringLiteral("list")}).Out();
+    };
+    const QString before = list();
+    const auto tables = [&](const char* schema) {
+        CDaoDatabase db;
+        EXPECT_TRUE(db.Open(server + QStringLiteral("&options=-csearch_path%3D") + QString::fromLatin1(schema)
+                                + QStringLiteral("%2Cpublic"),
+                            false, true))
+            << db.LastError().toStdString();
+        return db.GetTableNames().join(u' ');
+    };
+    const QString registerTables = tables("registry");
+    const struct {
+        const char* options;
+        const char* refusal; // empty: written
+    } cases[] = {
+        {"-csearch_path=\"Reg Schema\",public", "Не удалось подключиться"},
+        {"-cstatement_timeout=abc", "Не удалось подключиться"},
+        {"-cdefault_transaction_read_only=on", "read-only"},
+        {"-cstatement_timeout=60000", ""},
+    };
+    int number = 60;
+    for (const auto& c : cases) {
+        const QByteArray options(c.options);
+        for (const QString& name :
+             {server + QStringLiteral("&options=") + QString::fromLatin1(options.toPercentEncoding()),
+              KeywordForm(server) + QStringLiteral(" options='") + QString::fromUtf8(options) + u'\''}) {
+            SCOPED_TRACE(name.toStdString());
+            const QString wanted = QString::number(++number);
+            const auto run = RunTool({QStringLiteral("register"), QStringLiteral("--db"), name, QStringLiteral("add"),
+                                      adf, QStringLiteral("--number"), wanted});
+            if (*c.refusal) {
+                EXPECT_NE(run.code, 0) << run.Out().toStdString();
+                EXPECT_TRUE(run.Err().contains(QString::fromUtf8(c.refusal))) << run.Err().toStdString();
+                EXPECT_EQ(list(), before);
+                EXPECT_EQ(tables("registry"), registerTables);
+            } else {
+                EXPECT_EQ(run.code, 0) << run.Err().toStdString();
+                EXPECT_TRUE(list().contains(wanted)) << list().toStdString();
+            }
+            EXPECT_EQ(tables("public"), QString());
+        }
+    }
+}
+
+// A service whose entry in the service file sets server options, and
+// PGOPTIONS: the tool's search path, which the name then gives, hides neither
+// (a read-only default there refuses the write, as the service's user
+// would see with psql).
+TEST(DbTool, TheServicesAndTheEnvironmentsServerOptionsStay)
+{
+    QString server;
+    TERVIK_PG_DATABASE(server);
+    ASSERT_EQ(RunTool({QStringLiteral("db"), QStringLiteral("init"), server}).code, 0);
+    const QString adf = QStringLiteral(TERVIK_DATA_DIR "/templates/Примерная библиотека/Договор займа.adf");
+    const QString services = testenv::MakeTempFolder(QStringLiteral("pgservice")) + QStringLiteral("pg_service.conf");
+    const QString keyword = KeywordForm(server);
+    QByteArray file = "# services\n[plain]\n" + keyword.toUtf8().replace(' ', '\n') + "\n[readonly]\n"
+                      + keyword.toUtf8().replace(' ', '\n') + "\noptions=-cdefault_transaction_read_only=on\n";
+    ASSERT_TRUE(testenv::WriteFileBytes(services, file));
+    const struct {
+        const char* name;
+        const char* pgoptions; // null: not set
+        bool written;
+    } cases[] = {
+        {"service=plain", nullptr, true},
+        {"service=readonly", nullptr, false},
+        {"service=plain", "-cdefault_transaction_read_only=on", false},
+        {"service=readonly", "-cdefault_transaction_read_only=off", false},
+    };
+    int number = 80;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " PGOPTIONS=" + (c.pgoptions ? c.pgoptions : "-"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PGSERVICEFILE"), services);
+        env.remove(QStringLiteral("PGOPTIONS"));
+        if (c.pgoptions)
+            env.insert(QStringLiteral("PGOPTIONS"), QString::fromLatin1(c.pgoptions));
+        const QString wanted = QString::number(++number);
+        const auto run = RunTool({QStringLiteral("register"), QStringLiteral("--db"), QString::fromLatin1(c.name),
+                                  QStringLiteral("add"), adf, QStringLiteral("--number"), wanted},
+                                 QByteArray(), env);
+        const auto list = RunTool({QStringLiteral("register"), QStringLiteral("--db"), server, QStringLiteral("list")});
+        if (c.written) {
+            EXPECT_EQ(run.code, 0) << run.Err().toStdString();
+            EXPECT_TRUE(list.Out().contains(wanted)) << list.Out().toStdString();
+        } else {
+            EXPECT_NE(run.code, 0) << run.Out().toStdString();
+            EXPECT_TRUE(run.Err().contains(QStringLiteral("read-only"))) << run.Err().toStdString();
+            EXPECT_FALSE(list.Out().contains(wanted)) << list.Out().toStdString();
+        }
     }
 }
 

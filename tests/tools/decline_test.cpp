@@ -48,12 +48,15 @@ TEST(DeclineTool, PhraseInTheCase)
         {{"decline", "--case", "3", "--kind", "4", "двадцать один рубль пятьдесят копеек"},
          "двадцати одному рублю пятидесяти копейкам\n"},
         {{"decline", "--case", "7", "--kind", "4", "одна тысяча рублей"}, "одной тысяче рублей\n"},
-        {{"decline", "--case", "7", "г. Уфа"}, "г.&nbsp;Уфе\n"},
+        // Text, not the page's markup: the no-break space after «г.» is the
+        // character U+00A0, never the entity «&nbsp;».
+        {{"decline", "--case", "7", "г. Уфа"}, "г.\u00a0Уфе\n"},
+        {{"decline", "--case", "2", "г. Тула"}, "г.\u00a0Тулы\n"},
         // The head declines, the complement keeps its form.
         {{"decline", "--case", "2", "председатель совета директоров"}, "председателя совета директоров\n"},
         {{"decline", "--case", "6", "Общество с ограниченной ответственностью «Ромашка»"},
          "Обществом с ограниченной ответственностью «Ромашка»\n"},
-        {{"decline", "--case", "2", "г. Ростов-на-Дону"}, "г.&nbsp;Ростова-на-Дону\n"},
+        {{"decline", "--case", "2", "г. Ростов-на-Дону"}, "г.\u00a0Ростова-на-Дону\n"},
         {{"decline", "--case", "3", "нотариус города Москвы"}, "нотариусу города Москвы\n"},
         // "--" ends the options: the words after it are the phrase, an
         // option's name among them too.
@@ -306,6 +309,24 @@ TEST(WordsTool, FormsGenderAndAnimacyPerWord)
         "мой\tмой\tмоего\tмоему\tмой\tмоим\tмоем\t1\t0\tмой\tмоего\tмоему\tмоего\tмоим\tмоем\t1\t0",
     };
     EXPECT_EQ(lines, expected);
+}
+
+// The tool prints text: a no-break space that the engine writes for the page
+// as «&nbsp;» is the character U+00A0 in every command that prints declined
+// forms (decline, its --explain, words); a blank typed stays a blank.
+TEST(WordsTool, DeclinedFormsAreTextNotMarkup)
+{
+    const DeclineRun words = RunDeclineTool({"words"}, QByteArray("никто\nничто\n"));
+    ASSERT_EQ(words.exitCode, 0) << words.err.toStdString();
+    const QStringList lines = words.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << words.out.toStdString();
+    EXPECT_EQ(lines.at(0).split('\t').value(6), QString::fromUtf8("ни\u00a0о\u00a0ком"));
+    EXPECT_EQ(lines.at(1).split('\t').value(6), QString::fromUtf8("ни\u00a0о\u00a0чем"));
+    const DeclineRun explained = RunDeclineTool({"decline", "--case", "7", "--explain", "--", "г. Набережные Челны"});
+    ASSERT_EQ(explained.exitCode, 0) << explained.err.toStdString();
+    EXPECT_TRUE(explained.out.startsWith(QString::fromUtf8("г.\u00a0Набережные Челны\n"))) << explained.out.toStdString();
+    for (const DeclineRun& run : {words, explained})
+        EXPECT_FALSE(run.out.contains(QLatin1Char('&'))) << run.out.toStdString();
 }
 
 TEST(WordsTool, RuleAddsTheHandlerAndTheDecidingRow)

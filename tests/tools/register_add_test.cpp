@@ -541,6 +541,15 @@ TEST(RegisterAddTool, AnswersApplyTheQuestionsConditions)
         // separator rows.
         {"an empty name", R"({"": "x"})", "needs the name of a question", nullptr},
         {"a name of blanks", R"({"  ": "x", "ставка": "10"})", "needs the name of a question", nullptr},
+        // One question answered twice: names that read as one name (blanks
+        // and case aside, as the field language reads them) or one key given
+        // twice are refused with both names, never the last one taken.
+        {"a name with a blank after it", R"({"сумма займа": "1000", "сумма займа ": "2000"})",
+         "name one question twice, as \"сумма займа\" and as \"сумма займа \"", nullptr},
+        {"names in another case", R"({"СУММА ЗАЙМА": "1", "суммазайма": "2"})",
+         "as \"СУММА ЗАЙМА\" and as \"суммазайма\"", nullptr},
+        {"a key given twice", R"({"сумма займа": {"text": "1,5 {\"x\"}", "id": 1}, "ставка": "5", "сумма\u0020займа": "2"})",
+         "as \"сумма займа\" and as \"сумма займа\"", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -132,6 +132,69 @@ TEST(ToolInput, AnInputLargerThanACommandReadsIsRefusedUnread)
     EXPECT_EQ(db.GetTableNames(), QStringList());
 }
 
+// What a command reads on standard input takes memory in proportion to what
+// it must hold, never more than the cap allows: run with its address space
+// limited to 600 MB, each command that reads standard input ends soon with
+// its reason, never with an abort, given a device's endless zeros (refused at
+// the first NUL byte), one line of 200 MB (a word of 200 MB is no word:
+// refused past 4096 bytes), bytes that are no UTF-8 (refused by the line,
+// after the lines before it were answered) or 200 MB of JSON. (Under the
+// sanitizers, which reserve terabytes of address space, without the limit.)
+TEST(ToolInput, StandardInputIsReadWithinBoundedMemory)
+{
+#ifdef TERVIK_SANITIZED
+    const QString limit;
+#else
+    const QString limit = QStringLiteral("ulimit -v 614400 && ");
+#endif
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("toolstdin"));
+    const char* const kZeros = "cat /dev/zero";
+    const char* const kLongLine = "head -c 209715200 /dev/zero | tr '\\000' a";
+    const char* const kNoUtf8 = "printf '\\320\\272\\320\\276\\321\\202\\n\\377\\376\\n'";
+    const char* const kBigJson = "{ printf '{\"a\":\"'; head -c 209715200 /dev/zero | tr '\\000' a; printf '\"}'; }";
+    const struct {
+        QStringList args;
+        const char* input;    // a shell command whose output is the input
+        const char* refusal;  // what standard error says
+        const char* answered; // what standard output says first
+    } cases[] = {
+        {{QStringLiteral("words")}, kZeros, "\"standard input\" is no text: line 1 holds a NUL byte", ""},
+        {{QStringLiteral("words")}, kLongLine, "line 1 of \"standard input\" is longer than 4096 bytes", ""},
+        {{QStringLiteral("words")}, kNoUtf8, "\"standard input\" is no UTF-8 text: line 2", "кот\tкот\tкота"},
+        {{QStringLiteral("spell")}, kZeros, "\"standard input\" is no text: line 1 holds a NUL byte", ""},
+        {{QStringLiteral("spell")}, kLongLine, "line 1 of \"standard input\" is longer than 4096 bytes", ""},
+        {{QStringLiteral("spell")}, kNoUtf8, "\"standard input\" is no UTF-8 text: line 2", ""},
+        {{QStringLiteral("build"), QStringLiteral("-"), folder + QStringLiteral("out.adf")}, kZeros,
+         "\"standard input\" is no text: it holds a NUL byte (at byte 1)", ""},
+        // Read whole, as JSON must be, and refused for what it holds.
+        {{QStringLiteral("build"), QStringLiteral("-"), folder + QStringLiteral("out.adf")}, kBigJson, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.args.join(u' ') + QStringLiteral(" < ") + QString::fromUtf8(c.input)).toStdString());
+#ifdef TERVIK_SANITIZED
+        // Without the limit, 200 MB of JSON is only a slow run.
+        if (c.input == kBigJson)
+            continue;
+#endif
+        const ToolResult run = toolrun::RunProgram(
+            QStringLiteral("/bin/sh"),
+            QStringList{QStringLiteral("-c"),
+                        limit + QString::fromUtf8(c.input) + QStringLiteral(" | \"$0\" \"$@\""),
+                        QStringLiteral(TERVIK_TOOL_PATH)}
+                + c.args,
+            QByteArray(), toolrun::ToolEnvironment(c.args, QProcessEnvironment::systemEnvironment()));
+        EXPECT_EQ(run.code, 1) << run.Err().toStdString();
+        EXPECT_TRUE(run.Err().startsWith(QStringLiteral("tervik-tool"))) << run.Err().toStdString();
+        EXPECT_TRUE(run.Err().contains(QString::fromUtf8(c.refusal))) << run.Err().toStdString();
+        EXPECT_FALSE(run.Err().contains(QStringLiteral("bad_alloc"))) << run.Err().toStdString();
+        if (*c.answered)
+            EXPECT_TRUE(run.Out().startsWith(QString::fromUtf8(c.answered))) << run.Out().toStdString();
+        else
+            EXPECT_EQ(run.Out(), QString());
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("out.adf")));
+}
+
 // A command line that does not read is refused with what is wrong in it,
 // the option named, before the usage.
 TEST(ToolInput, ARefusedOptionIsNamed)

@@ -87,20 +87,19 @@ int Spell(const QStringList& args)
         }
     }
 
-    // Standard input is read through the tools' one bounded reader: what is
-    // larger than a command reads as one input is refused before it fills
-    // the memory.
+    // Standard input is read a line at a time: the memory taken is that of
+    // one line, however large the input; what is no text (a NUL byte, bytes
+    // that are no UTF-8), a line that is no word (longer than a phrase) and
+    // more than a command reads as one input are refused with the line.
     QFile input;
-    QByteArray bytes;
-    QString why;
-    if (!input.open(stdin, QIODevice::ReadOnly)
-        || !ReadToolStream(input, QStringLiteral("standard input"), &bytes, &why, kMostToolInput)) {
-        ToolErr(QStringLiteral("tervik-tool spell: %1\n").arg(why.isEmpty() ? input.errorString() : why));
+    if (!input.open(stdin, QIODevice::ReadOnly)) {
+        ToolErr(QStringLiteral("tervik-tool spell: %1\n").arg(input.errorString()));
         return 1;
     }
+    ToolTextLines lines(input, QStringLiteral("standard input"), kLongestToolWordLine);
     QString out;
-    const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
-    for (const QString& line : lines) {
+    QString line;
+    while (lines.Next(&line)) {
         const QString word = line.trimmed();
         if (!HasLetter(word))
             continue;
@@ -111,6 +110,11 @@ int Spell(const QStringList& args)
             ToolOut(out);
             out.clear();
         }
+    }
+    if (!lines.Why().isEmpty()) {
+        ToolOut(out);
+        ToolErr(QStringLiteral("tervik-tool spell: %1\n").arg(lines.Why()));
+        return 1;
     }
     ToolOut(out);
     return 0;
