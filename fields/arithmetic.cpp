@@ -132,7 +132,7 @@ CArithmeticEvaluator::Operand CArithmeticEvaluator::FromToken(const QByteArray& 
 {
     const double number = ParseDecimalNumber(QString::fromLatin1(token));
     // Digits with at most one point are the decimal they write; anything else
-    // ("1.2.3", ".") is read as it always is, and no longer exact.
+    // ("1.2.3", ".") is only the double ParseDecimalNumber reads.
     if (token.count('.') > 1 || token.count('.') == token.size())
         return FromDouble(number);
     Operand value;
@@ -300,7 +300,6 @@ CArithmeticEvaluator::Operand CArithmeticEvaluator::Evaluate(QByteArray text)
 
 void CArithmeticEvaluator::EvaluateExpression(QByteArray text, double& value)
 {
-    value = 0;
     value = Evaluate(std::move(text)).number;
 }
 
