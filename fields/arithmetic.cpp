@@ -30,6 +30,7 @@ const Function kFunctions[] = {
     {"sqrt", [](double x) { return std::sqrt(x); }},
     {"abs", [](double x) { return std::fabs(x); }},
 };
+constexpr int kAbsFunction = 10; // the index of "abs" above
 
 struct Constant {
     const char* name;
@@ -54,11 +55,232 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
 
+// ---- exact fractions ------------------------------------------------------------
+
+using Int = __int128;
+
+// Every numerator and denominator stays below this in magnitude, so that a
+// sign change or a sum of two never overflows; a step whose result would not
+// is no longer exact.
+constexpr Int kExactLimit = Int(1) << 120;
+
+bool Within(Int x) { return x < kExactLimit && x > -kExactLimit; }
+
+Int Magnitude(Int x) { return x < 0 ? -x : x; }
+
+Int Gcd(Int a, Int b)
+{
+    a = Magnitude(a);
+    b = Magnitude(b);
+    while (b != 0) {
+        const Int t = a % b;
+        a = b;
+        b = t;
+    }
+    return a;
+}
+
+// a * b within the limit, or nothing.
+bool Times(Int a, Int b, Int& product) { return !__builtin_mul_overflow(a, b, &product) && Within(product); }
+
+// The decimal digits of a magnitude.
+QString Digits(Int x)
+{
+    if (x == 0)
+        return QStringLiteral("0");
+    QString digits;
+    for (; x > 0; x /= 10)
+        digits.prepend(QChar(u'0' + int(x % 10)));
+    return digits;
+}
+
 } // namespace
+
+// ---- exact values ---------------------------------------------------------------
+
+CArithmeticEvaluator::Operand CArithmeticEvaluator::FromDouble(double number)
+{
+    Operand value;
+    value.number = number;
+    value.exact = false;
+    return value;
+}
+
+namespace {
+
+// The fraction numerator/denominator in lowest terms with a positive
+// denominator; false when the denominator is 0 or a part leaves the limit.
+bool Reduce(Int& numerator, Int& denominator)
+{
+    if (denominator == 0 || !Within(numerator) || !Within(denominator))
+        return false;
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    const Int g = Gcd(numerator, denominator);
+    if (g > 1) {
+        numerator /= g;
+        denominator /= g;
+    }
+    return true;
+}
+
+} // namespace
+
+CArithmeticEvaluator::Operand CArithmeticEvaluator::FromToken(const QByteArray& token)
+{
+    const double number = ParseDecimalNumber(QString::fromLatin1(token));
+    // Digits with at most one point are the decimal they write; anything else
+    // ("1.2.3", ".") is only the double ParseDecimalNumber reads.
+    if (token.count('.') > 1 || token.count('.') == token.size())
+        return FromDouble(number);
+    Operand value;
+    value.number = number;
+    Int numerator = 0;
+    Int denominator = 1;
+    bool fraction = false;
+    for (const char c : token) {
+        if (c == '.') {
+            fraction = true;
+            continue;
+        }
+        if (!Times(numerator, 10, numerator) || (fraction && !Times(denominator, 10, denominator)))
+            return FromDouble(number);
+        numerator += c - '0';
+    }
+    if (!Reduce(numerator, denominator))
+        return FromDouble(number);
+    value.numerator = numerator;
+    value.denominator = denominator;
+    return value;
+}
+
+void CArithmeticEvaluator::Negate(Operand& value)
+{
+    value.number = -value.number;
+    value.numerator = -value.numerator;
+}
+
+void CArithmeticEvaluator::Add(Operand& value, const Operand& operand, bool subtract)
+{
+    value.number = subtract ? value.number - operand.number : value.number + operand.number;
+    if (!value.exact || !operand.exact) {
+        value.exact = false;
+        return;
+    }
+    const Int g = Gcd(value.denominator, operand.denominator);
+    Int left = 0, right = 0, denominator = 0;
+    if (!Times(value.numerator, operand.denominator / g, left) || !Times(operand.numerator, value.denominator / g, right)
+        || !Times(value.denominator / g, operand.denominator, denominator)) {
+        value.exact = false;
+        return;
+    }
+    Int numerator = subtract ? left - right : left + right;
+    if (!Reduce(numerator, denominator)) {
+        value.exact = false;
+        return;
+    }
+    value.numerator = numerator;
+    value.denominator = denominator;
+}
+
+void CArithmeticEvaluator::Multiply(Operand& value, const Operand& operand)
+{
+    value.number *= operand.number;
+    if (!value.exact || !operand.exact) {
+        value.exact = false;
+        return;
+    }
+    const Int g1 = Gcd(value.numerator, operand.denominator);
+    const Int g2 = Gcd(operand.numerator, value.denominator);
+    Int numerator = 0, denominator = 0;
+    if (!Times(value.numerator / g1, operand.numerator / g2, numerator)
+        || !Times(value.denominator / g2, operand.denominator / g1, denominator) || !Reduce(numerator, denominator)) {
+        value.exact = false;
+        return;
+    }
+    value.numerator = numerator;
+    value.denominator = denominator;
+}
+
+void CArithmeticEvaluator::Divide(Operand& value, const Operand& operand)
+{
+    const double number = value.number / operand.number;
+    if (!operand.exact || operand.numerator == 0) {
+        // A division by zero is the double's infinity or not-a-number.
+        value.number = number;
+        value.exact = false;
+        return;
+    }
+    Operand reciprocal;
+    reciprocal.numerator = operand.denominator;
+    reciprocal.denominator = operand.numerator;
+    if (reciprocal.denominator < 0) {
+        reciprocal.numerator = -reciprocal.numerator;
+        reciprocal.denominator = -reciprocal.denominator;
+    }
+    Multiply(value, reciprocal);
+    value.number = number;
+}
+
+void CArithmeticEvaluator::Remainder(Operand& value, const Operand& operand)
+{
+    const double number = std::fmod(value.number, operand.number);
+    if (!value.exact || !operand.exact || operand.numerator == 0) {
+        value.number = number;
+        value.exact = false;
+        return;
+    }
+    // value - q * operand, q the quotient cut toward zero (the sign of the
+    // remainder is the left operand's, as fmod's).
+    Int top = 0, bottom = 0;
+    if (!Times(value.numerator, operand.denominator, top) || !Times(value.denominator, operand.numerator, bottom)) {
+        value.number = number;
+        value.exact = false;
+        return;
+    }
+    Operand quotient;
+    quotient.numerator = top / bottom;
+    Multiply(quotient, operand);
+    Add(value, quotient, true);
+    value.number = number;
+}
+
+void CArithmeticEvaluator::Power(Operand& value, const Operand& exponent)
+{
+    const double number = std::pow(value.number, exponent.number);
+    constexpr Int kMostExponent = 1 << 16;
+    if (!value.exact || !exponent.exact || exponent.denominator != 1 || Magnitude(exponent.numerator) > kMostExponent
+        || (value.numerator == 0 && exponent.numerator < 0)) {
+        value.number = number;
+        value.exact = false;
+        return;
+    }
+    Operand base = value;
+    Operand result; // 1
+    result.numerator = 1;
+    for (Int n = Magnitude(exponent.numerator); n > 0 && result.exact; n >>= 1) {
+        if (n & 1)
+            Multiply(result, base);
+        if (n > 1)
+            Multiply(base, base);
+        if (!base.exact)
+            result.exact = false;
+    }
+    if (result.exact && exponent.numerator < 0) {
+        Operand one;
+        one.numerator = 1;
+        Divide(one, result);
+        result = one;
+    }
+    result.number = number;
+    value = result;
+}
 
 // ---- entry points -----------------------------------------------------------
 
-void CArithmeticEvaluator::EvaluateExpression(QByteArray text, double& value)
+CArithmeticEvaluator::Operand CArithmeticEvaluator::Evaluate(QByteArray text)
 {
     const qsizetype end = text.indexOf('\0');
     if (end >= 0)
@@ -70,9 +292,15 @@ void CArithmeticEvaluator::EvaluateExpression(QByteArray text, double& value)
     m_text = std::move(text);
     m_cursor = 0;
     m_nesting = 0;
-    value = 0;
+    Operand value;
     GetToken();
     EvalAssignment(value);
+    return value;
+}
+
+void CArithmeticEvaluator::EvaluateExpression(QByteArray text, double& value)
+{
+    value = Evaluate(std::move(text)).number;
 }
 
 QString CArithmeticEvaluator::EvaluateExpressionText(const QString& text)
@@ -81,15 +309,28 @@ QString CArithmeticEvaluator::EvaluateExpressionText(const QString& text)
     bytes.reserve(text.size());
     for (QChar c : text)
         bytes.append(c.unicode() < 0x80 ? char(c.unicode()) : '?');
-    double value = 0;
-    EvaluateExpression(bytes, value);
+    const Operand result = Evaluate(bytes);
+    if (result.exact) {
+        // The exact value rounded to hundredths half away from zero.
+        Int hundredths = 0;
+        const Int magnitude = Magnitude(result.numerator);
+        if (!__builtin_mul_overflow(magnitude, Int(100), &hundredths)) {
+            Int rounded = hundredths / result.denominator;
+            if ((hundredths % result.denominator) * 2 >= result.denominator)
+                ++rounded;
+            const bool negative = result.numerator < 0 && rounded != 0;
+            return (negative ? QStringLiteral("-") : QString()) + Digits(rounded / 100) + QLatin1Char('.')
+                   + Digits(rounded % 100).rightJustified(2, QLatin1Char('0'));
+        }
+    }
+    const double value = result.number;
     if (std::isnan(value))
         return QStringLiteral("nan");
     if (std::isinf(value))
         return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
-    // The value's shortest decimal text (1000.01 / 2 is 500.005, not the
-    // 500.00499… the binary double holds), rounded to hundredths half away
-    // from zero as a typed sum is.
+    // A value no fraction states (a function's, or one whose integers grew
+    // past the limit): the double's shortest decimal text, rounded to
+    // hundredths half away from zero as a typed sum is.
     char digits[400];
     const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
     if (written.ec != std::errc())
@@ -113,7 +354,7 @@ bool CArithmeticEvaluator::HasVariable(const QByteArray& name) const
 double CArithmeticEvaluator::VariableValue(const QByteArray& name) const
 {
     const auto it = m_variables.find(name);
-    return it == m_variables.end() ? 0.0 : it->second;
+    return it == m_variables.end() ? 0.0 : it->second.number;
 }
 
 // ---- the scanner --------------------------------------------------------------
@@ -179,7 +420,7 @@ void CArithmeticEvaluator::GetToken()
 
 // ---- the grammar --------------------------------------------------------------
 
-void CArithmeticEvaluator::EvalAssignment(double& value)
+void CArithmeticEvaluator::EvalAssignment(Operand& value)
 {
     if (m_tokenKind == TokenKind::Name && m_cursor < m_text.size() && m_text.at(m_cursor) == '=') {
         const QByteArray name = m_token;
@@ -196,47 +437,47 @@ void CArithmeticEvaluator::EvalAssignment(double& value)
     EvalSum(value);
 }
 
-void CArithmeticEvaluator::EvalSum(double& value)
+void CArithmeticEvaluator::EvalSum(Operand& value)
 {
     EvalProduct(value);
     while (TokenIs('+') || TokenIs('-')) {
         const char op = m_token.at(0);
         GetToken();
-        double operand = 0;
+        Operand operand;
         EvalProduct(operand);
-        value = op == '+' ? value + operand : value - operand;
+        Add(value, operand, op == '-');
     }
 }
 
-void CArithmeticEvaluator::EvalProduct(double& value)
+void CArithmeticEvaluator::EvalProduct(Operand& value)
 {
     EvalPower(value);
     while (TokenIs('*') || TokenIs('/') || TokenIs('%')) {
         const char op = m_token.at(0);
         GetToken();
-        double operand = 0;
+        Operand operand;
         EvalPower(operand);
         if (op == '*')
-            value *= operand;
+            Multiply(value, operand);
         else if (op == '/')
-            value /= operand;
+            Divide(value, operand);
         else
-            value = std::fmod(value, operand);
+            Remainder(value, operand);
     }
 }
 
-void CArithmeticEvaluator::EvalPower(double& value)
+void CArithmeticEvaluator::EvalPower(Operand& value)
 {
     EvalSigned(value);
     if (TokenIs('^')) {
         GetToken();
-        double exponent = 0;
+        Operand exponent;
         EvalSigned(exponent);
-        value = std::pow(value, exponent);
+        Power(value, exponent);
     }
 }
 
-void CArithmeticEvaluator::EvalSigned(double& value)
+void CArithmeticEvaluator::EvalSigned(Operand& value)
 {
     char sign = 0;
     if (TokenIs('+') || TokenIs('-')) {
@@ -245,10 +486,10 @@ void CArithmeticEvaluator::EvalSigned(double& value)
     }
     EvalPrimary(value);
     if (sign == '-')
-        value = -value;
+        Negate(value);
 }
 
-void CArithmeticEvaluator::EvalPrimary(double& value)
+void CArithmeticEvaluator::EvalPrimary(Operand& value)
 {
     if (TokenIs('(')) {
         if (m_nesting >= kMaxNesting)
@@ -261,7 +502,7 @@ void CArithmeticEvaluator::EvalPrimary(double& value)
         return;
     }
     if (m_tokenKind == TokenKind::Number) {
-        value = ParseDecimalNumber(QString::fromLatin1(m_token));
+        value = FromToken(m_token);
         GetToken();
         return;
     }
@@ -275,21 +516,28 @@ void CArithmeticEvaluator::EvalPrimary(double& value)
             return; // the expression ends at the "("
         ++m_nesting;
         GetToken(); // the "("
-        double argument = 0;
+        Operand argument;
         EvalAssignment(argument);
         GetToken(); // the ")" or whatever stands there
         --m_nesting;
-        value = function->apply(argument);
+        if (function == &kFunctions[kAbsFunction] && argument.exact) {
+            // The magnitude of an exact value is exact.
+            value = argument;
+            value.number = function->apply(argument.number);
+            value.numerator = Magnitude(argument.numerator);
+            return;
+        }
+        value = FromDouble(function->apply(argument.number));
         return;
     }
 
-    double named = 0;
+    Operand named;
     if (ReadName(m_token, named))
         value = named;
     GetToken();
 }
 
-bool CArithmeticEvaluator::ReadName(const QByteArray& name, double& value) const
+bool CArithmeticEvaluator::ReadName(const QByteArray& name, Operand& value) const
 {
     if (name.startsWith('_'))
         return false;
@@ -300,7 +548,7 @@ bool CArithmeticEvaluator::ReadName(const QByteArray& name, double& value) const
     }
     for (const Constant& constant : kConstants) {
         if (name == constant.name) {
-            value = constant.value;
+            value = FromDouble(constant.value);
             return true;
         }
     }

@@ -9,6 +9,16 @@
 // first token that fits no rule, and what was computed up to there is the
 // value; an operand that has no value counts as 0.
 //
+// Values are computed twice, side by side: as doubles and, while every step
+// is exact, as a fraction of two 128-bit integers (a number token is the
+// decimal it writes: 130.70 is 1307/10). Sums, products,
+// quotients, remainders and whole powers of such fractions are exact, so a
+// sum of money is computed on its decimal value (130.70*15/100 is 19.605, not
+// the 19.60499… of the doubles) and 100/3*3 is 100. A step that no fraction
+// states (a function other than abs, a constant, a fractional power, a
+// division or remainder by zero) or whose integers would overflow leaves only
+// the double, which then decides.
+//
 // Grammar, loosest first:
 //   assignment: NAME "=" sum      (an empty right side removes the variable)
 //               | sum
@@ -43,11 +53,12 @@ public:
     // The field language's entry: the text converted to 8 bits (characters
     // outside ASCII become "?", which ends an expression), evaluated, and the
     // value written with a point, exactly two decimals and no grouping
-    // ("1234.50"), rounded half away from zero from the value's shortest
-    // decimal text, as a sum of money is rounded (1000.01/2 gives "500.01",
-    // -0.125 "-0.13", as FormatAmount writes 500,005 and -0,125). Infinities
-    // and not-a-numbers are written "inf", "-inf" and "nan"; a zero, also
-    // one rounded to zero, has no sign: "0.00".
+    // ("1234.50"), rounded half away from zero, as a sum of money is rounded:
+    // an exact value from its fraction (130.70*15/100 gives "19.61",
+    // 0.35*1.5 "0.53", -0.125 "-0.13", as FormatAmount writes 19,605, 0,525
+    // and -0,125), any other from the double's shortest decimal text.
+    // Infinities and not-a-numbers are written "inf", "-inf" and "nan"; a
+    // zero, also one rounded to zero, has no sign: "0.00".
     QString EvaluateExpressionText(const QString& text);
 
     // The variables, for the calculator and for tests.
@@ -59,18 +70,38 @@ public:
 private:
     enum class TokenKind { None, Name, Delimiter, Number };
 
+    // One value: the double, and the same value as an exact fraction while
+    // every step has been exact (see the file's comment). An operand without
+    // a value is an exact 0.
+    struct Operand {
+        double number = 0;
+        bool exact = true;
+        __int128 numerator = 0;
+        __int128 denominator = 1; // above 0; the fraction in lowest terms
+    };
+    static Operand FromDouble(double number);
+    static Operand FromToken(const QByteArray& token);
+    static void Add(Operand& value, const Operand& operand, bool subtract);
+    static void Multiply(Operand& value, const Operand& operand);
+    static void Divide(Operand& value, const Operand& operand);
+    static void Remainder(Operand& value, const Operand& operand);
+    static void Power(Operand& value, const Operand& exponent);
+    static void Negate(Operand& value);
+    // The expression's value of the text (lower-cased first).
+    Operand Evaluate(QByteArray text);
+
     void GetToken();
     bool IsDelimiter(char c) const;
     bool TokenIs(char c) const;
 
-    void EvalAssignment(double& value);
-    void EvalSum(double& value);
-    void EvalProduct(double& value);
-    void EvalPower(double& value);
-    void EvalSigned(double& value);
-    void EvalPrimary(double& value);
+    void EvalAssignment(Operand& value);
+    void EvalSum(Operand& value);
+    void EvalProduct(Operand& value);
+    void EvalPower(Operand& value);
+    void EvalSigned(Operand& value);
+    void EvalPrimary(Operand& value);
     // Whether the name has a value (written into `value`).
-    bool ReadName(const QByteArray& name, double& value) const;
+    bool ReadName(const QByteArray& name, Operand& value) const;
 
     QByteArray m_text;        // the text being evaluated (lower case)
     qsizetype m_cursor = 0;   // the next unread character
@@ -78,5 +109,5 @@ private:
     TokenKind m_tokenKind = TokenKind::None;
     int m_nesting = 0;        // parentheses and calls open at the cursor
 
-    std::map<QByteArray, double> m_variables;
+    std::map<QByteArray, Operand> m_variables;
 };

@@ -368,6 +368,22 @@ void CParser::AssignCalcVariable(const QString& name, const QString& value)
         variable->text1 = key;
     }
     variable->text2 = value;
+    // A sum of money is the kopecks it shows: a number assigned to a variable
+    // the document states as money is kept in kopecks, as a money question's
+    // answer is read ({с=1,005} is 1,01 in its figures, its words and every
+    // sum computed from it).
+    if (StatesAsMoney(name)) {
+        qsizetype begin = 0;
+        qsizetype end = value.size();
+        while (begin < end && value.at(begin) == kCalcQuote)
+            ++begin;
+        while (end > begin && value.at(end - 1) == kCalcQuote)
+            --end;
+        const QString number = value.mid(begin, end - begin).trimmed();
+        const QString kopecks = CParserNumbers::AmountInKopecks(number);
+        if (kopecks != number)
+            variable->text2 = kopecks;
+    }
 
     // The pronoun code of the question variable whose value begins with the
     // same word, so that agreement words can follow the calculated one.

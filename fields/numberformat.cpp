@@ -300,6 +300,17 @@ NumberRefusal ClassifyRefusal(const QString& text, QChar thousands, QChar* stray
     return NumberRefusal::Grouping;
 }
 
+// The text without a rouble word after the sum («1 500 руб.», «1500р.»,
+// «1 500 ₽»), trimmed.
+QString WithoutRoubleWord(QString text)
+{
+    static const QRegularExpression currency(
+        QStringLiteral("(?:\\s|&nbsp;)*(?:руб(?:\\.|лей|ля|ль)?|р\\.|\\x{20BD})$"),
+        QRegularExpression::CaseInsensitiveOption);
+    text.remove(currency);
+    return text.trimmed();
+}
+
 } // namespace
 
 QString CParserNumbers::FoldDigits(const QString& text)
@@ -343,12 +354,7 @@ NumberReading CParserNumbers::ReadWholeNumber(const QString& text, QChar decimal
     if (whole.isEmpty())
         return reading;
     if (use == NumberUse::Amount) {
-        // A rouble word after the sum, with or without a blank before it.
-        static const QRegularExpression currency(
-            QStringLiteral("(?:\\s|&nbsp;)*(?:руб(?:\\.|лей|ля|ль)?|р\\.|\\x{20BD})$"),
-            QRegularExpression::CaseInsensitiveOption);
-        whole.remove(currency);
-        whole = whole.trimmed();
+        whole = WithoutRoubleWord(whole);
         if (whole.isEmpty()) {
             reading.refusal = NumberRefusal::NoDigits;
             return reading;
@@ -458,13 +464,43 @@ QString CParserNumbers::AmountInKopecks(const QString& text)
     return reading.PlainText(decimal == QLatin1Char('.') ? decimal : QLatin1Char(','));
 }
 
-NumberReading CParserNumbers::ReadAmountAnswer(const QString& text)
+NumberReading CParserNumbers::ReadMoney(const QString& text)
 {
-    const NumberReading reading = ReadWholeNumber(text);
+    NumberReading reading = ReadWholeNumber(text, NumberUse::Amount);
+    // More digits than kopecks are rounded, never refused.
+    if (reading.refusal == NumberRefusal::Fraction)
+        reading.refusal = NumberRefusal::None;
     if (!reading.Ok())
         return reading;
-    const NumberReading amount = ReadWholeNumber(AmountInKopecks(NumberAnswerText(text)), NumberUse::Amount);
-    return amount.refusal == NumberRefusal::TooLarge ? amount : reading;
+    RoundToHundredths(reading.integer, reading.fraction, reading.negative);
+    if (reading.integer.isEmpty())
+        reading.integer = QStringLiteral("0");
+    if (reading.integer.size() > kWholeNumberMaxDigits)
+        reading.refusal = NumberRefusal::TooLarge;
+    else if (reading.negative)
+        reading.refusal = NumberRefusal::Negative;
+    return reading;
+}
+
+QString CParserNumbers::MoneyAnswerText(const QString& text)
+{
+    const NumberReading money = ReadMoney(text);
+    if (!money.Ok())
+        return text;
+    const QString kept = AmountInKopecks(NumberAnswerText(WithoutRoubleWord(FoldDigits(text).trimmed())));
+    // What the number formats could not read alike (a fraction longer than
+    // a number keeps) is written plainly.
+    if (ReadWholeNumber(kept, NumberUse::Amount).Ok())
+        return kept;
+    const QChar decimal(g_userSettings.decimalSeparator);
+    return money.PlainText(decimal == QLatin1Char('.') ? decimal : QLatin1Char(','));
+}
+
+QString CParserNumbers::MoneyRefusal(const QString& where, const QString& text, const NumberReading& reading)
+{
+    return QStringLiteral("«%1» не подходит как сумма для %2: %3.\n\nВведите сумму от 0 до 999 999 999 999,99, "
+                          "например %4.")
+        .arg(text.trimmed(), where, reading.Reason(), NumberExample());
 }
 
 QString CParserNumbers::NumberExample()
@@ -517,6 +553,7 @@ QString NumberReading::Reason() const
                    ? QStringLiteral("в нём больше двух цифр после запятой: сумму хранят в копейках")
                    : QStringLiteral("в нём больше %1 цифры после запятой: такой дроби не пишут прописью")
                          .arg(kWholeNumberMaxFractionDigits);
+    case NumberRefusal::Negative: return QStringLiteral("сумма не бывает меньше нуля");
     }
     return QString();
 }
@@ -545,6 +582,7 @@ QString NumberReading::ReasonInEnglish() const
                    : QStringLiteral("it has more than %1 digits after the point, more than a fraction in words "
                                     "holds")
                          .arg(kWholeNumberMaxFractionDigits);
+    case NumberRefusal::Negative: return QStringLiteral("it is below zero, which no sum of money is");
     }
     return QString();
 }

@@ -43,6 +43,7 @@ enum class NumberRefusal {
     Grouping, // digits not in groups of three, or two decimal separators: «1 2345», «12..3»
     TooLarge, // a whole part of more than kWholeNumberMaxDigits digits (an amount: past 999 999 999 999,99)
     Fraction, // more fraction digits than the use keeps (an amount: kopecks, two)
+    Negative, // a sum of money below zero once rounded to kopecks: «-5» (CParserNumbers::ReadMoney)
 };
 
 // Where a number is read: a number question's answer, or a sum of money on the
@@ -182,11 +183,32 @@ public:
     // ‹1,00›, ‹100,005› ‹100,01›, ‹-1,235› ‹-1,24›); any other text (one with
     // kopecks or fewer, one that is no number) comes back as it is.
     static QString AmountInKopecks(const QString& text);
-    // A number answer of a sum of money read whole (ReadWholeNumber), then
-    // held to what a sum in kopecks may be: one that rounds past
-    // 999 999 999 999,99 («999 999 999 999,995») is refused as too large for
-    // an amount, as the register's card refuses it.
-    static NumberReading ReadAmountAnswer(const QString& text);
+
+    // The one reader of a sum of money, wherever a sum enters a document or
+    // a record: the answer to a number question the document states as
+    // money (typed on the page, given to the tool, or stored in a template),
+    // the price on program A's register card and a sum on a binder's card.
+    // The text is read whole as ReadWholeNumber reads a number, a rouble word
+    // may end it («1 500 руб.»), and it is rounded to kopecks half away from
+    // zero («0,999» is 1,00, «100,005» 100,01). Once rounded the sum is held
+    // to 0 … 999 999 999 999,99: a sum below zero is refused
+    // (NumberRefusal::Negative; «-0,004» rounds to 0 and is taken), one past
+    // the largest too (TooLarge: «999 999 999 999,995»). On success integer
+    // and fraction hold the rounded sum (two fraction digits) and
+    // Hundredths() its kopecks. The use is NumberUse::Amount.
+    static NumberReading ReadMoney(const QString& text);
+    // The text a sum ReadMoney takes is kept as: the number as the number
+    // formats read it (NumberAnswerText, the rouble word dropped), in kopecks
+    // (AmountInKopecks): «1 500» and «1 500 руб.» are kept as «1 500»,
+    // «0,999» as «1,00». A text ReadMoney refuses comes back as it is.
+    static QString MoneyAnswerText(const QString& text);
+    // What every place that takes a sum says when ReadMoney refuses it, in
+    // Russian; `where` names the field in the genitive («поля «Цена»»,
+    // «вопроса «Сумма займа»»): ‹«-5» не подходит как сумма для поля «Цена»:
+    // сумма не бывает меньше нуля.
+    //
+    // Введите сумму от 0 до 999 999 999 999,99, например 1 234,56.›
+    static QString MoneyRefusal(const QString& where, const QString& text, const NumberReading& reading);
 
     // ---- words in the field's language ------------------------------------
 

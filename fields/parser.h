@@ -286,8 +286,9 @@ private:
 
     // Whether the document states the variable of that key (upper case, no
     // blanks) as a sum of money: a field writes it as an amount (ВАЛЮТА:,
-    // ВАЛЮТАПРОПИСЬЮ:, DOLLARS: …), the register takes it as the price
-    // ({цена = …}), or it is assigned to such a variable by name ({x = y}).
+    // ВАЛЮТАПРОПИСЬЮ:, DOLLARS: …), the register takes it as the price (ЦЕНА
+    // itself, and what {цена = …} assigns to it), or it is assigned to such a
+    // variable by name ({x = y}).
     // A number question's answer of such a variable is read as its kopecks
     // (CParserNumbers::AmountInKopecks), so that the figures, the words, the
     // sums computed from it and the register's price state one value. Built

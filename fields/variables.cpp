@@ -208,7 +208,8 @@ bool CParser::IsMoneyVariable(const QString& key)
         CollectFieldTexts(document->body.dialogTree, texts);
         // Which variable takes its value from which by name ({x = y}).
         QMultiHash<QString, QString> assignedFrom;
-        QStringList roots;
+        // The register's price is a sum, however the document sets it.
+        QStringList roots{QStringLiteral("ЦЕНА")};
         for (const QString& text : texts) {
             qsizetype open = -1;
             for (qsizetype i = 0; i < text.size(); ++i) {
@@ -288,8 +289,12 @@ QString CParser::LookUpVariable(const CShell& shell, const QString& name)
         return LookUpVariable(variable->shell, subName);
 
     QString stored = variable->header.text2;
-    if (variable->header.kind == kNumberQuestionKind && &shell == &document->body.dialogTree && IsMoneyVariable(head))
-        stored = CParserNumbers::AmountInKopecks(stored);
+    // A sum of money is read as its page reads it (a rouble word dropped) and
+    // is the kopecks it shows, also one its page would refuse.
+    if (variable->header.kind == kNumberQuestionKind && &shell == &document->body.dialogTree && IsMoneyVariable(head)) {
+        const QString kept = CParserNumbers::MoneyAnswerText(stored);
+        stored = kept != stored ? kept : CParserNumbers::AmountInKopecks(stored);
+    }
     if (IsChoiceVariable(*variable)) {
         for (const auto& option : variable->items) {
             if (option->number == 1 && option->text2 == stored)

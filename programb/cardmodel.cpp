@@ -1,9 +1,11 @@
 #include "programb/cardmodel.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cmath>
 
 #include "fields/dateformats.h"
+#include "fields/mycommand.h"
 #include "fields/numberwords.h"
 #include "model/datetext.h"
 #include "model/shell.h"
@@ -66,6 +68,33 @@ QString BinderRecordGoneText()
     return QStringLiteral("Запись не найдена в подшивке: возможно, её уже удалили. Изменения не сохранены.");
 }
 
+// Whether a number row's definition is a sum of money: its label names the
+// rouble («Сумма, руб.», «Цена, ₽»), or its default value states a sum as the
+// document does (CParser::IsMoneyVariable): the register's price ({цена}) or
+// a field written as an amount ({ВАЛЮТА:сумма}, {ВАЛЮТАПРОПИСЬЮ:…},
+// {DOLLARS:…}).
+bool IsMoneyDefinition(const CPun& definition)
+{
+    if (definition.kind != CardRowNumber)
+        return false;
+    static const QRegularExpression rouble(QStringLiteral("(?:^|[^\\p{L}])(?:руб(?:\\.|$|[^\\p{L}]|л)|₽)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (rouble.match(CleanCardLabel(definition.text1)).hasMatch())
+        return true;
+    const QString& text = definition.text2;
+    for (qsizetype open = text.indexOf(QLatin1Char('{')); open >= 0; open = text.indexOf(QLatin1Char('{'), open + 1)) {
+        const qsizetype close = text.indexOf(QLatin1Char('}'), open + 1);
+        if (close < 0)
+            break;
+        CMyCommand command(nullptr);
+        command.Parse(text.mid(open + 1, close - open - 1));
+        if (command.format == 12 || command.format == 13 || command.format == 14
+            || (command.format == 0 && command.name == QStringLiteral("ЦЕНА")))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool CardRowHasValue(int type) { return type >= CardRowText && type <= CardRowSubDialog; }
@@ -97,6 +126,7 @@ QList<CardRow> CardRows(const CShell& dialogTree)
         row.type = definition.kind;
         row.label = CleanCardLabel(definition.text1);
         row.longDate = k == 1 && definition.val0 != 0;
+        row.money = k >= 2 && IsMoneyDefinition(definition);
         rows.append(row);
     }
     return rows;
@@ -281,6 +311,19 @@ bool ApplyCardTexts(const QList<CardRow>& rows, const QStringList& texts, Binder
             if (!(values.date && std::floor(*values.date) == *date))
                 result.date = date;
             set << QStringLiteral("Date");
+        } else if (row.money && !text.trimmed().isEmpty()) {
+            // A sum of money is read by the one reader of a sum and kept in
+            // kopecks; a sum below zero or past the largest is refused with
+            // what every place that takes a sum says.
+            const NumberReading sum = CParserNumbers::ReadMoney(text);
+            if (!sum.Ok()) {
+                if (error)
+                    *error = CParserNumbers::MoneyRefusal(QStringLiteral("поля «%1»").arg(row.label), text,
+                                                          sum);
+                return false;
+            }
+            result.fields[row.definition - 2] = CParserNumbers::MoneyAnswerText(text);
+            set << CardFreeColumn(row.definition - 2);
         } else if (row.type == CardRowNumber && !text.trimmed().isEmpty()) {
             // A number row holds a number read whole by the one reader, kept
             // as the number formats read it; anything else is refused.

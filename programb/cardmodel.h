@@ -57,6 +57,10 @@ struct CardRow {
     int type = 0;       // the definition's kind
     QString label;      // the cleaned field name (also the list name)
     bool longDate = false;
+    // A number row that holds a sum of money: its label names the rouble
+    // («Сумма, руб.») or its default value states a sum ({цена},
+    // {ВАЛЮТА:…}, {ВАЛЮТАПРОПИСЬЮ:…}, {DOLLARS:…}).
+    bool money = false;
 };
 
 // The rows: the definitions in use among the first 30 of the first page.
@@ -153,11 +157,14 @@ std::optional<double> ReadCardDate(const QString& text);
 // the date row Date (a date of the same day as the stored one keeps the
 // stored time), the others their free field. A number row's text is read
 // whole by the one number reader and kept as the number formats read it
-// (CParserNumbers::NumberAnswerText); a date row's text must read as a date.
+// (CParserNumbers::NumberAnswerText); a sum of money (CardRow::money) is read
+// by the one reader of a sum (CParserNumbers::ReadMoney: rounded to kopecks,
+// 0 … 999 999 999 999,99) and kept in kopecks («0,999» as «1,00»); a date
+// row's text must read as a date.
 // columns receives the names of the columns set. False when a date text does
-// not read, the date is 30.12.1899 (stored as no date), or a number row holds
-// no number (*error tells the row, the text and the reason); values then are
-// unchanged.
+// not read, the date is 30.12.1899 (stored as no date), a number row holds
+// no number or a sum row no sum it takes (*error tells the row, the text and
+// the reason); values then are unchanged.
 bool ApplyCardTexts(const QList<CardRow>& rows, const QStringList& texts, BinderRecordValues& values,
                     QStringList* columns, QString* error);
 

@@ -503,7 +503,7 @@ bool DynamicDialog::AnswersAreReadable()
         // A sum of money is held to what it is in kopecks.
         const bool money = type == VarTypeNumber && IsMoneyField(i);
         const NumberReading number = type != VarTypeNumber ? NumberReading()
-                                     : money           ? CParserNumbers::ReadAmountAnswer(text)
+                                     : money           ? CParserNumbers::ReadMoney(text)
                                                        : CParserNumbers::ReadWholeNumber(text);
         const bool readable = type == VarTypeNumber ? number.Ok() : IsReadableDate(text);
         if (readable) {
@@ -512,9 +512,8 @@ bool DynamicDialog::AnswersAreReadable()
             // a sum of money in kopecks, as the document states it: «0,999»
             // is kept as «1,00».
             if (type == VarTypeNumber) {
-                QString kept = CParserNumbers::NumberAnswerText(text);
-                if (money)
-                    kept = CParserNumbers::AmountInKopecks(kept);
+                const QString kept =
+                    money ? CParserNumbers::MoneyAnswerText(text) : CParserNumbers::NumberAnswerText(text);
                 if (kept != text) {
                     window->SetControlText(edit, kept);
                     OnValueChanged(i, kept);
@@ -527,7 +526,10 @@ bool DynamicDialog::AnswersAreReadable()
         if (!reason.isEmpty())
             reason[0] = reason.at(0).toUpper();
         const QString message =
-            type == VarTypeNumber
+            money ? CParserNumbers::MoneyRefusal(
+                        QStringLiteral("вопроса «%1»").arg(label.isEmpty() ? GetFieldName(i) : label), text,
+                        number)
+            : type == VarTypeNumber
                 ? QStringLiteral("Ответ на вопрос «%1» не число: «%2».\n%3.\n\nВведите число, например %4.")
                       .arg(label.isEmpty() ? GetFieldName(i) : label, text, reason, CParserNumbers::NumberExample())
                 : QStringLiteral("Ответ на вопрос «%1» не дата: «%2».\n\nВведите дату, например 05.03.2025.")

@@ -52,7 +52,6 @@ const char* const kCardUnavailable =
     "данным\".";
 const char* const kCardLoadUnavailable = "Сохранение в реестре документов недоступно. Проверьте расположение файла.";
 const char* const kCardEnterDate = "Введите дату документа";
-const char* const kCardPriceUnreadable = "Цена «%1» не сумма: %2.\n\nВведите сумму, например 1 234 567,89.";
 const char* const kCardDebtUnreadable = "%1 «%2» не сумма: %3.\n\nВведите сумму в рублях, например 12 500.";
 const char* const kCardDebitCaption = "Деб. задолженность";
 const char* const kCardCreditCaption = "Кред. задолженность";
@@ -518,12 +517,14 @@ CardSaveOutcome CRegisterCard::Save()
         ShowMessage(CardText(kCardNumbersUsedUp), MsgButtons::Ok, MsgIcon::Warning);
         return CardSaveOutcome::StaysOpen;
     }
-    // The price is the sum the document states, read whole: a text that is
-    // no sum is refused with the reason, never stored as a part of it.
+    // The price is the sum the document states, read whole by the one reader
+    // of a sum: a text that is no sum, or a sum below zero or past the
+    // largest, is refused with what every place that takes a sum says, never
+    // stored as a part of it.
     QString priceWhy;
     const std::optional<qint64> priceKopecks = ReadPriceText(price, &priceWhy);
     if (!priceKopecks) {
-        ShowMessage(CardText(kCardPriceUnreadable).arg(price, priceWhy), MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(priceWhy, MsgButtons::Ok, MsgIcon::Warning);
         return CardSaveOutcome::StaysOpen;
     }
     // The debts are read as the price is, and refused with the reason.
@@ -756,6 +757,7 @@ CardSaveOutcome CRegisterCard::Save()
     counterparty = storedCounterparty;
     status = storedStatus;
     subject = storedSubject;
+    price = PriceText(*priceKopecks);
     settlementForm = storedSettlementForm;
     responsible = storedResponsible;
     notes = storedNotes;

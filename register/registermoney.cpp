@@ -87,10 +87,10 @@ std::optional<qint64> ReadPriceText(const QString& text, QString* why)
 {
     if (text.trimmed().isEmpty())
         return 0;
-    const NumberReading reading = CParserNumbers::ReadWholeNumber(text, NumberUse::Amount);
+    const NumberReading reading = CParserNumbers::ReadMoney(text);
     if (!reading.Ok()) {
         if (why)
-            *why = reading.Reason();
+            *why = CParserNumbers::MoneyRefusal(QStringLiteral("поля «Цена»"), text, reading);
         return std::nullopt;
     }
     return reading.Hundredths();
@@ -108,14 +108,4 @@ qint64 LeadingPriceKopecks(const QString& text)
             return reading.negative ? -kPriceLimitKopecks : kPriceLimitKopecks;
     }
     return 0;
-}
-
-QString CapPriceText(const QString& text, const QString& groupSeparator)
-{
-    const NumberReading reading = CParserNumbers::ReadWholeNumber(text, NumberUse::Amount);
-    if (reading.negative && (reading.Ok() || reading.refusal == NumberRefusal::TooLarge))
-        return QStringLiteral("0");
-    if (reading.refusal == NumberRefusal::TooLarge || (reading.Ok() && reading.Hundredths() >= kPriceLimitKopecks))
-        return PriceText(kPriceLimitKopecks, groupSeparator);
-    return text;
 }

@@ -33,14 +33,13 @@ QVariant PriceStoredValue(qint64 kopecks);
 // "-12,50", "0,00").
 QString PriceText(qint64 kopecks, const QString& groupSeparator = QStringLiteral(" "));
 
-// A price typed or prefilled on the card, in kopecks, read whole by the one
-// number reader (CParserNumbers::ReadWholeNumber as an amount): an optional
-// sign, the roubles plain or in groups of three digits («1 500 000»,
-// «1.234.567,89», «1,234,567.89»), a comma or a point and the kopecks, and
-// optionally a rouble word («1 500 руб.»). The kopecks beyond two decimals
-// are cut, as the document writes the sum («0,999» is 0,99). An empty text
-// is no price: 0. Any other text that is no sum, or one past
-// kPriceLimitKopecks, gives nothing, with the reason (in Russian) in *why.
+// A price typed or prefilled on the card, in kopecks, read by the one reader
+// of a sum of money (CParserNumbers::ReadMoney), as the document's page, a
+// binder's card and the tool read a sum: an optional rouble word («1 500
+// руб.»), rounded to kopecks half away from zero («0,999» is 1,00), held to
+// 0 … kPriceLimitKopecks. An empty text is no price: 0. Any other text that
+// is no such sum gives nothing, with what the card says in *why
+// (CParserNumbers::MoneyRefusal for the field «Цена»).
 std::optional<qint64> ReadPriceText(const QString& text, QString* why = nullptr);
 
 // The sum at the start of a text, for the extract's price bounds, which read
@@ -48,7 +47,3 @@ std::optional<qint64> ReadPriceText(const QString& text, QString* why = nullptr)
 // the longest start of the text that ReadPriceText takes; 0 when none; a sum
 // past the limit is the limit (with its sign).
 qint64 LeadingPriceKopecks(const QString& text);
-
-// A typed price held to what the register takes: a sum past the limit
-// becomes the limit (PriceText), a negative sum "0"; any other text stays.
-QString CapPriceText(const QString& text, const QString& groupSeparator = QStringLiteral(" "));

@@ -156,10 +156,20 @@ bool SetAddAnswer(CShell& dialogs, const QString& name, const AddAnswer& answer,
             }
             // A number question takes what its page takes: a number read
             // whole, never a part of one or a text that only starts with digits.
+            const bool money = variable->header.kind == VarTypeNumber && statesAsMoney
+                               && statesAsMoney(variable->header.text1);
             if (variable->header.kind == VarTypeNumber && !answer.text.trimmed().isEmpty()) {
-                const NumberReading number = statesAsMoney && statesAsMoney(variable->header.text1)
-                                                 ? CParserNumbers::ReadAmountAnswer(answer.text)
-                                                 : CParserNumbers::ReadWholeNumber(answer.text);
+                const NumberReading number = money ? CParserNumbers::ReadMoney(answer.text)
+                                                   : CParserNumbers::ReadWholeNumber(answer.text);
+                // A sum of money is refused as its page refuses it.
+                if (money && !number.Ok()) {
+                    if (why)
+                        *why = CParserNumbers::MoneyRefusal(
+                                   QStringLiteral("вопроса «%1»").arg(variable->header.text1), answer.text,
+                                   number)
+                                   .replace(QStringLiteral("\n\n"), QStringLiteral(" "));
+                    return false;
+                }
                 if (!number.Ok()) {
                     if (why)
                         *why = QStringLiteral("the question \"%1\" takes a number, and \"%2\" is none: %3")
@@ -177,7 +187,8 @@ bool SetAddAnswer(CShell& dialogs, const QString& name, const AddAnswer& answer,
             }
             // A number is kept as the page keeps it: as the reader read it,
             // in a text the number formats read alike (« 7» as «7»).
-            variable->header.text2 = variable->header.kind == VarTypeNumber
+            variable->header.text2 = money ? CParserNumbers::MoneyAnswerText(answer.text)
+                                     : variable->header.kind == VarTypeNumber
                                          ? CParserNumbers::NumberAnswerText(answer.text)
                                          : answer.text;
             if (answer.id)
@@ -254,6 +265,27 @@ bool ApplyAddAnswers(CShell& dialogs, const QList<std::pair<QString, AddAnswer>>
                     }
                 }
             }
+        }
+    }
+    return true;
+}
+
+bool StoredMoneyAnswersTaken(const CShell& dialogs, const StatesAsMoney& statesAsMoney, QString* refused,
+                             QString* why)
+{
+    for (const auto& page : dialogs.sections) {
+        for (const auto& variable : page->paragraphs) {
+            const CPun& header = variable->header;
+            if (header.kind != VarTypeNumber || header.number == 1 || header.text2.trimmed().isEmpty()
+                || !statesAsMoney(header.text1))
+                continue;
+            const NumberReading sum = CParserNumbers::ReadMoney(header.text2);
+            if (sum.Ok())
+                continue;
+            *refused = header.text1;
+            *why = CParserNumbers::MoneyRefusal(QStringLiteral("вопроса «%1»").arg(header.text1), header.text2, sum)
+                       .replace(QStringLiteral("\n\n"), QStringLiteral(" "));
+            return false;
         }
     }
     return true;

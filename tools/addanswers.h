@@ -39,8 +39,10 @@ bool ParseAddAnswers(const QByteArray& json, QList<std::pair<QString, AddAnswer>
 // question it names cannot take the answer (the questions it named before
 // that one may have taken it). The hide conditions are not evaluated:
 // ApplyAddAnswers does that. A number question the document states as money
-// (statesAsMoney of its name: CParser::StatesAsMoney) is held to what its sum
-// is in kopecks, as its page holds it: «999 999 999 999,995» is refused.
+// (statesAsMoney of its name: CParser::StatesAsMoney) takes a sum as its page
+// takes it (CParserNumbers::ReadMoney, kept as MoneyAnswerText: «0,999» as
+// «1,00»), and a sum below zero or past 999 999 999 999,99 once rounded to
+// kopecks («-5», «999 999 999 999,995») is refused with the page's words.
 using StatesAsMoney = std::function<bool(const QString& name)>;
 bool SetAddAnswer(CShell& dialogs, const QString& name, const AddAnswer& answer, QString* why = nullptr,
                   const StatesAsMoney& statesAsMoney = {});
@@ -55,3 +57,13 @@ bool SetAddAnswer(CShell& dialogs, const QString& name, const AddAnswer& answer,
 // its value would compose as empty.
 bool ApplyAddAnswers(CShell& dialogs, const QList<std::pair<QString, AddAnswer>>& answers, QString* refused,
                      QString* why, const StatesAsMoney& statesAsMoney = {});
+
+// Whether every stored answer the document composes as a sum of money is one
+// its page takes: each shown number question of the question pages that the
+// document states as money (statesAsMoney of its name) whose stored answer is
+// not empty is read by the one reader of a sum (CParserNumbers::ReadMoney).
+// False at the first that it refuses (a template stored with «-5» or
+// «999 999 999 999,995»), with its name in *refused and what its page says
+// in *why.
+bool StoredMoneyAnswersTaken(const CShell& dialogs, const StatesAsMoney& statesAsMoney, QString* refused,
+                             QString* why);

@@ -5,6 +5,8 @@
 #include "model/usersettings.h"
 #include "composer/composer.h"
 #include "document/tervikdoc.h"
+#include "fields/parser.h"
+#include "tools/addanswers.h"
 #include "tools/toolcommand.h"
 #include "tools/tooltemplate.h"
 
@@ -61,6 +63,18 @@ int Compose(const QStringList& args)
     g_appState.developMode = change ? 1 : 0;
     g_appState.highlightText = change ? 1 : 0;
 
+    // A stored answer is a sum as its page takes it, or the page is not
+    // composed: a sum below zero or past the largest is refused with what
+    // the page and `register add` say.
+    {
+        CParser parser(&document);
+        const auto statesAsMoney = [&parser](const QString& name) { return parser.StatesAsMoney(name); };
+        QString refused, why;
+        if (!StoredMoneyAnswersTaken(document.body.dialogTree, statesAsMoney, &refused, &why)) {
+            ToolErr(QStringLiteral("tervik-tool compose: the answer \"%1\" is refused: %2\n").arg(refused, why));
+            return 1;
+        }
+    }
     ToolOut(document.ComposePageHtml(printForm ? 1 : 0));
     return 0;
 }

@@ -46,8 +46,12 @@ int Expand(const QStringList& args)
     }
     document.highlightFields = highlight ? 1 : 0;
 
+    // The text is expanded as a clause of the document: what it states (a
+    // variable written as a sum of money, held in kopecks) is the document's.
+    const QString text = words.join(QLatin1Char(' '));
+    document.body.bodyTree.sections.Add()->paragraphs.Add()->header.text2 = text;
     CParser parser(&document);
-    ToolOut(parser.Parse(words.join(QLatin1Char(' '))) + QLatin1Char('\n'));
+    ToolOut(parser.Parse(text) + QLatin1Char('\n'));
     return 0;
 }
 

@@ -185,7 +185,8 @@ int Add(const QStringList& args)
     // A sum of money is held to what it is in kopecks, as its page holds it.
     CParser parser(&document);
     const auto statesAsMoney = [&parser](const QString& name) { return parser.StatesAsMoney(name); };
-    if (!ApplyAddAnswers(document.body.dialogTree, answers, &refused, &why, statesAsMoney)) {
+    if (!ApplyAddAnswers(document.body.dialogTree, answers, &refused, &why, statesAsMoney)
+        || !StoredMoneyAnswersTaken(document.body.dialogTree, statesAsMoney, &refused, &why)) {
         ToolErr(QStringLiteral("tervik-tool: the answer \"%1\" is refused: %2\n").arg(refused, why));
         return 1;
     }

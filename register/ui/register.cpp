@@ -129,10 +129,6 @@ QString CapCardSum(const QString& text)
     return text;
 }
 
-QString CapCardPrice(const QString& text)
-{
-    return CapPriceText(text);
-}
 
 CRegister::CRegister(CTervikDoc* document, int recordId, int mainRecordId, int mode, const QString& text,
                      QWidget* parent)
@@ -406,8 +402,11 @@ void CRegister::PickNumber(int editId, bool capped)
     if (calculator.exec() != QDialog::Accepted)
         return;
     const QString text = g_calculatorDlg.expression;
+    // The price takes the result as it is: OK reads it as every place that
+    // takes a sum reads it, and refuses a sum below zero or past the largest
+    // with the same words, never turning it into another sum.
     if (editId == 1084)
-        SetEditText(editId, CapCardPrice(text));
+        SetEditText(editId, text);
     else
         SetEditText(editId, capped ? CapCardSum(text) : text);
 }

@@ -20,10 +20,6 @@ class QToolButton;
 // leading integer above 999999999 gives "999999999", below 0 gives "0";
 // otherwise the text is written as it is (a fraction such as "12,5" too).
 QString CapCardSum(const QString& text);
-// The text the price field gets from the calculator: a sum at or above the
-// register's largest price gives that price ("999 999 999 999,99"), below 0
-// gives "0"; otherwise the text as it is, kopecks included.
-QString CapCardPrice(const QString& text);
 
 class CRegister : public QDialog {
     Q_OBJECT

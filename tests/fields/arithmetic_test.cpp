@@ -96,6 +96,51 @@ TEST(ArithmeticTest, ValuesRoundToHundredthsHalfAwayFromZero)
     });
 }
 
+// Sums, products, quotients, remainders and whole powers are computed on the
+// decimal values the text writes, so that a half hundredth rounds away from
+// zero wherever it comes from (the doubles hold 19.604999…, 0.524999…). A
+// value no fraction states is the double's.
+TEST(ArithmeticTest, ValuesAreComputedOnTheirDecimalValue)
+{
+    CheckTexts({
+        {"130.70*15/100", "19.61"},
+        {"0.35*1.5", "0.53"},
+        {"100.35*1.5", "150.53"},
+        {"1000.15*1.5", "1500.23"},
+        {"-130.70*15/100", "-19.61"},
+        {"0.1*0.05", "0.01"},
+        {"100/3*3", "100.00"},
+        {"1/3+1/3+1/3", "1.00"},
+        {"2/3", "0.67"},
+        {"-2/3", "-0.67"},
+        {"1/8", "0.13"},
+        {"-1/8", "-0.13"},
+        {"11.25%7", "4.25"},
+        {"-11.25%7", "-4.25"},
+        {"0.3%0.1", "0.00"},          // the doubles give 0.09999…
+        {"1.05^2", "1.10"},           // 1.1025
+        {"2^-2", "0.25"},
+        {"(0.5)^-1", "2.00"},
+        {"abs(-0.125)", "0.13"},
+        {"x=0.035", "0.04"},
+        // Numbers no fraction of 128-bit integers holds: the doubles decide.
+        {"99999999999999999999999999999999999999999*0", "0.00"},
+        {"2^0.5", "1.41"},
+        {"sqrt(2)*sqrt(2)", "2.00"},
+        {"1.2.3*1", "1.18"},        // read as ParseDecimalNumber reads it
+        // Division and remainder by zero stay the doubles' results.
+        {"1/0", "inf"},
+        {"0/0", "nan"},
+        {"5%0", "nan"},
+        {"0^-1", "inf"},
+    });
+    // A variable keeps its exact value from one evaluation to the next.
+    CArithmeticEvaluator evaluator;
+    evaluator.EvaluateExpressionText(QStringLiteral("a=130.70*15"));
+    EXPECT_EQ(evaluator.EvaluateExpressionText(QStringLiteral("a/100")), QStringLiteral("19.61"));
+    EXPECT_DOUBLE_EQ(evaluator.VariableValue("a"), 1960.5);
+}
+
 TEST(ArithmeticTest, FunctionsAndConstants)
 {
     CheckTexts({

@@ -402,4 +402,154 @@ TEST_F(MoneyTest, MoneyIsFoundInEveryAssignment)
     }
 }
 
+// Sums of money are computed on their decimal value: a table of ordinary
+// prices times percentages, rates and shares, composed end to end (the
+// assignment, the figures of ВАЛЮТА:, the words of ВАЛЮТАПРОПИСЬЮ: and the
+// figures of a computed field), against exact arithmetic done here on whole
+// kopecks: the price in kopecks times the numerator over the denominator,
+// rounded half away from zero on integers.
+namespace decimal {
+
+// Kopecks as a plain sum: «130,70», «-19,61».
+QString PlainSum(qint64 kopecks)
+{
+    const qint64 magnitude = kopecks < 0 ? -kopecks : kopecks;
+    return (kopecks < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 100) + QLatin1Char(',')
+           + QString::number(magnitude % 100).rightJustified(2, QLatin1Char('0'));
+}
+
+// Kopecks as ВАЛЮТА: writes them: «1&nbsp;500,23&nbsp;руб.».
+QString CurrencyFigures(qint64 kopecks)
+{
+    const qint64 magnitude = kopecks < 0 ? -kopecks : kopecks;
+    const QString digits = QString::number(magnitude / 100);
+    QString grouped;
+    for (qsizetype k = 0; k < digits.size(); ++k) {
+        if (k > 0 && (digits.size() - k) % 3 == 0)
+            grouped += QStringLiteral("&nbsp;");
+        grouped += digits.at(k);
+    }
+    return (kopecks < 0 ? QStringLiteral("-") : QString()) + grouped + QLatin1Char(',')
+           + QString::number(magnitude % 100).rightJustified(2, QLatin1Char('0')) + QStringLiteral("&nbsp;руб.");
+}
+
+// A computed field's figures: the decimal comma, no ",00".
+QString ComputedFigures(qint64 kopecks)
+{
+    const QString plain = PlainSum(kopecks);
+    return plain.endsWith(QStringLiteral(",00")) ? plain.chopped(3) : plain;
+}
+
+// kopecks * numerator / denominator rounded half away from zero.
+qint64 Share(qint64 kopecks, qint64 numerator, qint64 denominator)
+{
+    const qint64 product = (kopecks < 0 ? -kopecks : kopecks) * numerator;
+    const qint64 rounded = (2 * product + denominator) / (2 * denominator);
+    return kopecks < 0 ? -rounded : rounded;
+}
+
+} // namespace decimal
+
+TEST_F(MoneyTest, PricesTimesPercentagesAreComputedOnTheirDecimalValue)
+{
+    const qint64 prices[] = {1,       5,        35,        50,        105,        1999,        10035,
+                             13070,   33333,    99999,     100015,    123455,     499990,      1500000,
+                             6499999, 10000005, 123456789, 987654321, 9999999999, 11111111111};
+    const struct {
+        const char* operation;
+        qint64 numerator;
+        qint64 denominator;
+    } operations[] = {
+        {"*1/100", 1, 100},         {"*3/100", 3, 100},       {"*5/100", 5, 100},     {"*7,5/100", 75, 1000},
+        {"*10/100", 10, 100},       {"*12/100", 12, 100},     {"*13/100", 13, 100},   {"*15/100", 15, 100},
+        {"*18/100", 18, 100},       {"*20/100", 20, 100},     {"*22/100", 22, 100},   {"*30/100", 30, 100},
+        {"*33,33/100", 3333, 10000}, {"*0,5/100", 5, 1000},   {"*2,5/100", 25, 1000}, {"*1,5", 3, 2},
+        {"/3", 1, 3},               {"*2/3", 2, 3},           {"/7", 1, 7},           {"/1,2*0,2", 1, 6},
+        {"*18/118", 18, 118},       {"*20/120", 20, 120},     {"*0,87", 87, 100},     {"*1,2", 6, 5},
+        {"*(1+12,5/100)", 1125, 1000}, {"*(100-13)/100", 87, 100},
+    };
+    int checked = 0;
+    for (const bool negative : {false, true}) {
+        for (const qint64 price : prices) {
+            for (const auto& op : operations) {
+                const QString typed = decimal::PlainSum(price);
+                const qint64 expected = decimal::Share(negative ? -price : price, op.numerator, op.denominator);
+                const QString operation = QString::fromUtf8(op.operation);
+                const QString sign = negative ? QStringLiteral("-") : QString();
+                doc.body.dialogTree.sections.RemoveAll();
+                doc.body.bodyTree.sections.RemoveAll();
+                doc.body.calcVariables.items.RemoveAll();
+                AddNumber(QStringLiteral("стоимость"), typed);
+                const QString text = QStringLiteral("{итог=%1стоимость%2}{ВАЛЮТА:итог}|{ВАЛЮТАПРОПИСЬЮ:итог}|"
+                                                    "{%1стоимость%2}|{ВАЛЮТА:стоимость}")
+                                         .arg(sign, operation);
+                const QString composed = Compose(text);
+                const QString wanted = decimal::CurrencyFigures(expected) + QLatin1Char('|')
+                                       + CParserNumbers::NumberToRussianWords(decimal::PlainSum(expected), 1)
+                                       + QLatin1Char('|') + decimal::ComputedFigures(expected) + QLatin1Char('|')
+                                       + decimal::CurrencyFigures(price);
+                EXPECT_EQ(composed, wanted) << typed.toStdString() << " " << sign.toStdString() << op.operation;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_EQ(checked, 2 * 20 * 26);
+}
+
+// The sums the issue was seen with, and the half kopeck of each kind of
+// operation, in the figures and the words.
+TEST_F(MoneyTest, AHalfKopeckRoundsAwayFromZeroWhereverItComesFrom)
+{
+    const struct {
+        const char* text;
+        const char* composed;
+    } cases[] = {
+        {"{а=130,70}{б=а*15/100}{ВАЛЮТА:б}", "19,61&nbsp;руб."},
+        {"{с=0,35}{н=с*1,5}{ВАЛЮТА:н} ({ВАЛЮТАПРОПИСЬЮ:н})", "0,53&nbsp;руб. (пятьдесят три копейки)"},
+        {"{с=100,35}{н=с*1,5}{ВАЛЮТА:н}", "150,53&nbsp;руб."},
+        {"{с=1000,15}{н=с*1,5}{ВАЛЮТА:н}", "1&nbsp;500,23&nbsp;руб."},
+        {"{с=0,01}{н=с/2}{ВАЛЮТА:н}", "0,01&nbsp;руб."},          // a quotient
+        {"{с=0,01}{н=0-с/2}{ВАЛЮТА:н}", "-0,01&nbsp;руб."},       // below zero, away from zero
+        {"{с=0,05}{н=с*0,1}{ВАЛЮТА:н}", "0,01&nbsp;руб."},        // a product of two fractions
+        {"{с=0,1}{н=с+0,005}{ВАЛЮТА:н}", "0,11&nbsp;руб."},       // a sum
+        {"{с=0,015}{н=с*1}{ВАЛЮТА:н}", "0,02&nbsp;руб."},
+        {"{н=1,125*10%7}{ВАЛЮТА:н}", "4,25&nbsp;руб."},           // a remainder: 11,25 % 7
+        {"{н=1,05^2}{ВАЛЮТА:н}", "1,10&nbsp;руб."},               // a whole power: 1,1025
+        {"{н=100/3*3}{ВАЛЮТА:н}", "100,00&nbsp;руб."},            // a third of a sum, three times
+        {"{н=2/3}{ВАЛЮТА:н}", "0,67&nbsp;руб."},
+        // Division by zero stays an empty field.
+        {"{н=5/0}[{ВАЛЮТА:н}]", "[]"},
+        {"{н=5%0}[{ВАЛЮТА:н}]", "[]"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Compose(QString::fromUtf8(c.text)), QString::fromUtf8(c.composed)) << c.text;
+}
+
+// A money value is the kopecks it shows, also when the template assigns it:
+// the sum ВАЛЮТА: shows is the sum every computation takes. A variable the
+// template never writes as money keeps its fraction, computed exactly.
+TEST_F(MoneyTest, AnAssignedSumIsTheKopecksItShows)
+{
+    const struct {
+        const char* text;
+        const char* composed;
+    } cases[] = {
+        {"{с=1,005}{ВАЛЮТА:с}; {с*3}", "1,01&nbsp;руб.; 3,03"},
+        {"{взнос=\"1,005\"}{ВАЛЮТА:взнос}; {взнос*3}; {взнос}", "1,01&nbsp;руб.; 3,03; 1,01"},
+        {"{взнос=0,999}{взнос*2}|{ВАЛЮТАПРОПИСЬЮ:взнос}", "2|один рубль"},
+        {"{взнос=-1,005}{взнос*3}|{ВАЛЮТА:взнос}", "-3,03|-1,01&nbsp;руб."},
+        {"{взнос=1,005}{долг=взнос}{долг*3}|{ВАЛЮТА:долг}", "3,03|1,01&nbsp;руб."},
+        // The other side: no money, the fraction stays.
+        {"{коэф=1,005}{коэф*3}|{коэф}", "3,02|1,005"},
+        {"{коэф=1,005}{ПРОПИСЬЮ:коэф}", "одна целая пять тысячных"},
+        // A text stays a text.
+        {"{взнос=\"около 5,555\"}{ВАЛЮТА:взнос}|{взнос}", "около 5,555|около 5,555"},
+    };
+    for (const auto& c : cases) {
+        doc.body.bodyTree.sections.RemoveAll();
+        doc.body.calcVariables.items.RemoveAll();
+        EXPECT_EQ(Compose(QString::fromUtf8(c.text)), QString::fromUtf8(c.composed)) << c.text;
+    }
+}
+
 } // namespace

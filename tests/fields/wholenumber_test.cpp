@@ -222,6 +222,78 @@ TEST_F(WholeNumberTest, AnAmountMayEndInARoubleWordWithOrWithoutGroups)
     }
 }
 
+// The one reader of a sum of money: read whole as a number is (a rouble word
+// may end it), rounded to kopecks half away from zero, held to 0 …
+// 999 999 999 999,99 after the rounding; the text kept is the number as the
+// number formats read it, in kopecks; a refusal says why, in the same words
+// wherever the sum was typed.
+TEST_F(WholeNumberTest, ASumOfMoneyIsReadInKopecksWithinItsBounds)
+{
+    const struct {
+        const char* text;
+        qint64 kopecks;          // -1: refused
+        NumberRefusal refusal;   // of a refused text
+        const char* kept;        // the text kept (of a taken text)
+    } cases[] = {
+        {"1 500", 150000, NumberRefusal::None, "1 500"},
+        {"1 500 руб.", 150000, NumberRefusal::None, "1 500"},
+        {"1500руб.", 150000, NumberRefusal::None, "1500"},
+        {" 12,5 ", 1250, NumberRefusal::None, "12,5"},
+        {"0,999", 100, NumberRefusal::None, "1,00"},
+        {"0,999 руб.", 100, NumberRefusal::None, "1,00"},
+        {"100,005", 10001, NumberRefusal::None, "100,01"},
+        {"100,004", 10000, NumberRefusal::None, "100,00"},
+        {"0,005", 1, NumberRefusal::None, "0,01"},
+        {"12,1111111111111111111111", 1211, NumberRefusal::None, "12,11"},
+        {"-0", 0, NumberRefusal::None, "0"},
+        {"-0,004", 0, NumberRefusal::None, "0,00"},
+        {"\uFF15\uFF10\uFF10", 50000, NumberRefusal::None, "500"},
+        {"999 999 999 999,99", 99999999999999, NumberRefusal::None, "999 999 999 999,99"},
+        {"999 999 999 999,994", 99999999999999, NumberRefusal::None, "999999999999,99"},
+        // Below zero, past the largest once rounded, and no sum at all.
+        {"-5", -1, NumberRefusal::Negative, nullptr},
+        {"-0,005", -1, NumberRefusal::Negative, nullptr},
+        {"-1 500 руб.", -1, NumberRefusal::Negative, nullptr},
+        {"999 999 999 999,995", -1, NumberRefusal::TooLarge, nullptr},
+        {"1 000 000 000 000", -1, NumberRefusal::TooLarge, nullptr},
+        {"-99999999999999999999", -1, NumberRefusal::TooLarge, nullptr},
+        {"", -1, NumberRefusal::Empty, nullptr},
+        {"руб.", -1, NumberRefusal::NoDigits, nullptr},
+        {"5000 долларов", -1, NumberRefusal::Stray, nullptr},
+        {"1e308", -1, NumberRefusal::Stray, nullptr},
+        {"15 руб. 30 коп.", -1, NumberRefusal::Stray, nullptr},
+        {"12 50", -1, NumberRefusal::Grouping, nullptr},
+        {"5-", -1, NumberRefusal::Sign, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        const NumberReading r = CParserNumbers::ReadMoney(text);
+        if (c.kopecks < 0) {
+            EXPECT_EQ(r.refusal, c.refusal) << Str(r.Reason());
+            EXPECT_EQ(CParserNumbers::MoneyAnswerText(text), text);
+            EXPECT_FALSE(r.Reason().isEmpty());
+            continue;
+        }
+        ASSERT_TRUE(r.Ok()) << Str(r.Reason());
+        EXPECT_EQ(r.Hundredths(), c.kopecks);
+        const QString kept = CParserNumbers::MoneyAnswerText(text);
+        EXPECT_EQ(Str(kept), c.kept);
+        // What is kept reads back as the same sum, and the page's figures show it.
+        EXPECT_EQ(CParserNumbers::ReadMoney(kept).Hundredths(), c.kopecks);
+    }
+
+    // One sentence for every place a sum is typed: the text, the field, why
+    // and what to type.
+    EXPECT_EQ(CParserNumbers::MoneyRefusal(QStringLiteral("поля «Цена»"), QStringLiteral(" -5 "),
+                                           CParserNumbers::ReadMoney(QStringLiteral("-5"))),
+              QStringLiteral("«-5» не подходит как сумма для поля «Цена»: сумма не бывает меньше нуля.\n\n"
+                             "Введите сумму от 0 до 999 999 999 999,99, например 1 234,56."));
+    EXPECT_TRUE(CParserNumbers::MoneyRefusal(QStringLiteral("вопроса «Сумма»"), QStringLiteral("999 999 999 999,995"),
+                                             CParserNumbers::ReadMoney(QStringLiteral("999 999 999 999,995")))
+                    .contains(QStringLiteral("оно больше 999 999 999 999,99")));
+}
+
 TEST_F(WholeNumberTest, TheReasonNamesWhatIsWrong)
 {
     const struct {

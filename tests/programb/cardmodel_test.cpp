@@ -15,6 +15,7 @@
 #include "platform/database.h"
 #include "platform/notifier.h"
 #include "platform/oledate.h"
+#include "fields/numberwords.h"
 #include "programb/cardmodel.h"
 
 namespace cardmodel_test {
@@ -354,7 +355,7 @@ TEST(CardValuesTest, AnUnreadableDateIsReportedAndChangesNothing)
 // the document date 30.12.1899, stored as no date, is refused.
 TEST(CardValuesTest, NumberAndDateRowsAreReadOrRefused)
 {
-    CShell tree = MakeDefinitions({{1, 1, "Дата"}, {2, 3, "Сумма, руб."}, {3, 1, "Срок"}});
+    CShell tree = MakeDefinitions({{1, 1, "Дата"}, {2, 3, "Количество"}, {3, 1, "Срок"}});
     const QList<CardRow> rows = CardRows(tree);
     const struct {
         const char* date;
@@ -363,7 +364,7 @@ TEST(CardValuesTest, NumberAndDateRowsAreReadOrRefused)
         const char* stored; // the sum stored; nullptr: refused
         const char* reason; // a part of the refusal
     } cases[] = {
-        {"01.04.2024", "1e400", "", nullptr, "Значение поля «Сумма, руб.» не число: «1e400»"},
+        {"01.04.2024", "1e400", "", nullptr, "Значение поля «Количество» не число: «1e400»"},
         {"01.04.2024", "5-", "", nullptr, "инус"},
         {"01.04.2024", "1 2345", "", nullptr, "по три"},
         {"01.04.2024", "+5", "", nullptr, "«+»"},
@@ -395,6 +396,74 @@ TEST(CardValuesTest, NumberAndDateRowsAreReadOrRefused)
             EXPECT_FALSE(values.date.has_value());
         }
     }
+}
+
+// A number row that holds a sum of money (its label names the rouble, or its
+// default value states a sum: the register's price, a field written as an
+// amount) is read by the one reader of a sum, as the page, program A's card
+// and the tool read it: kept in kopecks, refused below zero and past the
+// largest once rounded, with the same words. Another number row keeps its
+// fraction.
+TEST(CardValuesTest, ASumRowTakesASumAsEveryPlaceTakesIt)
+{
+    CShell tree = MakeDefinitions({{2, 3, "Сумма, руб."}, {3, 3, "Итог"}, {4, 3, "Взнос"}, {5, 3, "Ставка"},
+                                   {6, 0, "Примечание, руб."}, {7, 3, "Рубеж"}});
+    CRaz& page = *tree.GetRaz(0);
+    page.GetPar(3)->header.text2 = U("{цена}");
+    page.GetPar(4)->header.text2 = U("{ВАЛЮТА:взнос}");
+    page.GetPar(5)->header.text2 = U("{ставка}");
+    const QList<CardRow> rows = CardRows(tree);
+    ASSERT_EQ(rows.size(), 6);
+    const bool money[] = {true, true, true, false, false, false};
+    for (int n = 0; n < rows.size(); ++n)
+        EXPECT_EQ(rows[n].money, money[n]) << rows[n].label.toStdString();
+
+    const struct {
+        const char* typed;
+        const char* stored; // nullptr: refused
+    } cases[] = {
+        {"0,999", "1,00"},
+        {"100,005", "100,01"},
+        {"1 500 руб.", "1 500"},
+        {"12,1111111111111111111111", "12,11"},
+        {"999 999 999 999,994", "999999999999,99"},
+        {"-0", "0"},
+        {"", ""},
+        {"-5", nullptr},
+        {"-0,005", nullptr},
+        {"999 999 999 999,995", nullptr},
+        {"1e400", nullptr},
+        {"5000 долларов", nullptr},
+    };
+    for (int n = 0; n < 3; ++n) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(rows[n].label.toStdString() + " | " + c.typed);
+            BinderRecordValues values;
+            values.fields[n] = U("100");
+            QStringList texts(6);
+            texts[n] = U(c.typed);
+            QString error;
+            const bool applied = ApplyCardTexts(rows, texts, values, nullptr, &error);
+            EXPECT_EQ(applied, c.stored != nullptr) << error.toStdString();
+            if (c.stored) {
+                EXPECT_EQ(values.fields[n], U(c.stored));
+            } else {
+                EXPECT_EQ(error, CParserNumbers::MoneyRefusal(QStringLiteral("поля «%1»").arg(rows[n].label),
+                                                              U(c.typed), CParserNumbers::ReadMoney(U(c.typed))));
+                EXPECT_EQ(values.fields[n], U("100"));
+            }
+        }
+    }
+    // The other side: a rate keeps its fraction, a text row its text.
+    BinderRecordValues values;
+    QStringList texts(6);
+    texts[3] = U("7,125");
+    texts[4] = U("-5");
+    texts[5] = U("0,999");
+    ASSERT_TRUE(ApplyCardTexts(rows, texts, values, nullptr, nullptr));
+    EXPECT_EQ(values.fields[3], U("7,125"));
+    EXPECT_EQ(values.fields[4], U("-5"));
+    EXPECT_EQ(values.fields[5], U("0,999"));
 }
 
 TEST(CardValuesTest, TheSameDayKeepsTheStoredTime)

@@ -27,6 +27,7 @@
 #include "platform/database.h"
 #include "platform/notifier.h"
 #include "programb/bindernames.h"
+#include "fields/numberwords.h"
 #include "programb/cardmodel.h"
 #include "programb/ui/dynamicdlgreg.h"
 #include "programb/ui/treearchivefields.h"
@@ -465,6 +466,74 @@ TEST_F(CardFieldsEdit, TheSumCalculatorPutsOnlyANumberIntoTheField)
         ASSERT_TRUE(BinderRecordStore::Delete(dbPath, binder, bookId, &error));
     }
     SetQuestionPickers(previousPickers);
+}
+
+// A binder's sum row («Сумма, руб.») takes a sum as every place that takes
+// one: OK keeps «0,999» as «1,00» in the record; a sum below zero or past
+// the largest once rounded keeps the card open with the words the page and
+// program A's card say, and nothing is stored.
+TEST_F(CardFieldsEdit, TheSumRowTakesASumAsEveryPlaceTakesIt)
+{
+    const struct {
+        const char* typed;
+        const char* stored; // nullptr: refused
+    } cases[] = {
+        {"0,999", "1,00"},
+        {"15 000 руб.", "15 000"},
+        {"-5", nullptr},
+        {"999 999 999 999,995", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.Clear();
+        CTervikDoc doc;
+        ASSERT_TRUE(doc.LoadFile(BinderTemplatePath(binder)));
+        doc.SetPathName(BinderTemplatePath(binder), false);
+        doc.documentKind = DocKindRegister;
+        CPun& sum = doc.body.dialogTree.sections[0].paragraphs[4].header;
+        sum.kind = CardRowNumber;
+        sum.text1 = U("Сумма,{}руб.");
+        int bookId = 0;
+        bool stayed = false;
+        WithModal(
+            [&] {
+                DynamicDlgReg card(nullptr, doc, values, true,
+                                   [&](const BinderRecordValues& stored, const QStringList&) {
+                                       QString why;
+                                       return BinderRecordStore::Insert(dbPath, binder, stored, QString(), &bookId,
+                                                                        &why);
+                                   });
+                card.SetBinderName(binder);
+                card.DoModal();
+            },
+            [&](QWidget* modal) {
+                auto* card = qobject_cast<DynamicDlgReg*>(modal);
+                ASSERT_NE(card, nullptr);
+                QLineEdit* field = card->ValueField(4);
+                field->selectAll();
+                TypeKeys(field, U(c.typed));
+                Click(card, 1);
+                stayed = card->isVisible();
+                if (stayed)
+                    Click(card, 2);
+            });
+        EXPECT_EQ(stayed, c.stored == nullptr);
+        if (!c.stored) {
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_EQ(messages.Texts().at(0),
+                      CParserNumbers::MoneyRefusal(U("поля «Сумма, руб.»"), U(c.typed),
+                                                   CParserNumbers::ReadMoney(U(c.typed))));
+            EXPECT_EQ(bookId, 0);
+            continue;
+        }
+        EXPECT_TRUE(messages.Texts().isEmpty()) << S(messages.Texts().join(QStringLiteral(" | ")));
+        ASSERT_GT(bookId, 0);
+        BinderRecordValues read;
+        QString error;
+        ASSERT_TRUE(BinderRecordStore::Load(dbPath, binder, bookId, &read, &error)) << S(error);
+        EXPECT_EQ(read.fields.value(2), U(c.stored));
+        ASSERT_TRUE(BinderRecordStore::Delete(dbPath, binder, bookId, &error));
+    }
 }
 
 } // namespace card_b_test

@@ -6,6 +6,7 @@
 #include "model/templateroot.h"
 #include "model/usersettings.h"
 #include "platform/notifier.h"
+#include "fields/numberwords.h"
 #include "questions/dynamicdlgdata.h"
 #include "questions/headlessdialog.h"
 #include "questions/questionpickers.h"
@@ -111,6 +112,8 @@ TEST_F(WizardLoopTest, ANumberIsReadWhenThePageIsLeftByAnyButton)
     // The document's pages are copied anew by OK: reached afresh each time.
     const auto conditions = [this]() -> CPar& { return doc.body.dialogTree.sections[2].paragraphs[0]; };
     conditions().header.kind = VarTypeNumber;
+    // A count, not the register's price: a number, no sum of money.
+    conditions().header.text1 = QStringLiteral("количество");
     const struct {
         const char* typed;
         const char* reason; // nullptr: taken
@@ -427,9 +430,10 @@ TEST_F(WizardLoopTest, ASumOfMoneyEntersInKopecks)
 }
 
 // A sum of money is held to what it is in kopecks: one that rounds past
-// 999 999 999 999,99 is refused on the page with the reason, by OK and by
-// Next alike, and the answer stays as it was; the same digits in a number the
-// document does not state as money, and the largest sum, are taken.
+// 999 999 999 999,99, and one below zero, is refused on the page with the
+// words every place that takes a sum says, by OK and by Next alike, and the
+// answer stays as it was; the same digits in a number the document does not
+// state as money, and the largest sum, are taken.
 TEST_F(WizardLoopTest, ASumThatRoundsPastTheLargestIsRefused)
 {
     doc.body.dialogTree.sections[1].paragraphs[0].header.kind = VarTypeNumber;
@@ -444,8 +448,11 @@ TEST_F(WizardLoopTest, ASumThatRoundsPastTheLargestIsRefused)
         {2, "999 999 999 999,995", nullptr},
         {2, "-999999999999,999", nullptr},
         {2, "999 999 999 999,994", "999999999999,99"},
-        {2, "-999999999999,99", "-999999999999,99"},
+        {2, "-999999999999,99", nullptr},
+        {2, "-5", nullptr},
+        {2, "-0,004", "0,00"},
         {1, "999 999 999 999,995", "999 999 999 999,995"},
+        {1, "-5", "-5"},
     };
     for (const int button : {dlgid::kOk, dlgid::kBack}) {
         for (const auto& c : cases) {
@@ -471,8 +478,14 @@ TEST_F(WizardLoopTest, ASumThatRoundsPastTheLargestIsRefused)
             if (!c.kept) {
                 EXPECT_TRUE(refused);
                 ASSERT_EQ(messages.Texts().size(), 1);
-                EXPECT_TRUE(messages.Texts().front().contains(QStringLiteral("999 999 999 999,99")))
-                    << messages.Texts().front().toStdString();
+                const QString said = messages.Texts().front();
+                EXPECT_TRUE(said.startsWith(QStringLiteral("«%1» не подходит как сумма для вопроса «")
+                                                .arg(QString::fromUtf8(c.typed))))
+                    << said.toStdString();
+                EXPECT_TRUE(said.endsWith(
+                    CParserNumbers::ReadMoney(QString::fromUtf8(c.typed)).Reason()
+                    + QStringLiteral(".\n\nВведите сумму от 0 до 999 999 999 999,99, например 1 234,56.")))
+                    << said.toStdString();
                 EXPECT_EQ(after.header.text2, QStringLiteral("100"));
             } else {
                 EXPECT_FALSE(refused);

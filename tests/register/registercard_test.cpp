@@ -40,6 +40,7 @@
 #include "register/dbreg.h"
 #include "register/fieldtext.h"
 #include "register/registercard.h"
+#include "fields/numberwords.h"
 #include "register/registertable.h"
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
@@ -565,6 +566,52 @@ TEST_P(RegisterCardBackendTest, SavingWritesTheRecordAsTheCardHoldsIt)
                 EXPECT_EQ(stored.toString(), it.value().toString()) << it.key().toStdString();
             }
         }
+    }
+}
+
+// The price is read by the one reader of a sum, as the page, a binder's card
+// and the tool read it: rounded to kopecks half away from zero and shown so
+// once stored; a sum below zero or past the largest once rounded is refused
+// with the same words, and nothing is written.
+TEST_F(RegisterCardTest, ThePriceIsASumAsEveryPlaceTakesIt)
+{
+    const struct {
+        const char* typed;
+        double stored; // -1: refused
+        const char* shown;
+    } cases[] = {
+        {"0,999", 1, "1,00"},
+        {"100,005", 100.01, "100,01"},
+        {"1 500 руб.", 1500, "1 500,00"},
+        {"999 999 999 999,994", 999999999999.99, "999 999 999 999,99"},
+        {"-5", -1, nullptr},
+        {"-0,005", -1, nullptr},
+        {"999 999 999 999,995", -1, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.Clear();
+        if (Count() > 0) {
+            CDaoDatabase db;
+            ASSERT_TRUE(db.Open(path));
+            ASSERT_TRUE(db.Execute(QStringLiteral("DELETE FROM %1").arg(QuotedRegisterTable())));
+        }
+        auto doc = MakeContract();
+        CRegisterCard card(doc.get(), -1, 0, kCardNormal);
+        card.endDateText = card.EndDateText();
+        card.price = U(c.typed);
+        if (c.stored < 0) {
+            EXPECT_EQ(card.Save(), CardSaveOutcome::StaysOpen);
+            EXPECT_EQ(messages.Texts(),
+                      QStringList{CParserNumbers::MoneyRefusal(U("поля «Цена»"), U(c.typed),
+                                                               CParserNumbers::ReadMoney(U(c.typed)))});
+            EXPECT_EQ(card.price, U(c.typed)); // the typed text stays
+            EXPECT_EQ(Count(), 0);
+            continue;
+        }
+        ASSERT_EQ(card.Save(), CardSaveOutcome::Saved) << messages.Texts().join(u'|').toStdString();
+        EXPECT_DOUBLE_EQ(Row(card.savedRecordId).value(QStringLiteral("Price")).toDouble(), c.stored);
+        EXPECT_EQ(card.price, U(c.shown));
     }
 }
 

@@ -19,6 +19,7 @@
 #include "register/registercard.h"
 #include "register/registerfilter.h"
 #include "register/registermoney.h"
+#include "fields/numberwords.h"
 #include "register/registerpage.h"
 #include "register/registertable.h"
 #include "document/appstate.h"
@@ -31,9 +32,11 @@ namespace registermoney_test {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-// The card's price is read whole, as the document writes the sum: grouped
-// either way, with or without a rouble word; kopecks past two decimals are
-// cut; a text that is no sum is refused with the reason.
+// The card's price is read whole by the one reader of a sum, as the page,
+// the binder's card and the tool read it: grouped either way, with or without
+// a rouble word; kopecks past two decimals are rounded half away from zero; a
+// sum below zero, one past the largest once rounded and a text that is no sum
+// are refused with what every place that takes a sum says.
 TEST(RegisterPriceText, ReadsWhatTheCardHoldsWholeOrRefusesIt)
 {
     constexpr qint64 kRefused = -1;
@@ -54,10 +57,15 @@ TEST(RegisterPriceText, ReadsWhatTheCardHoldsWholeOrRefusesIt)
         {",75", 75},
         {"0,99", 99},
         {"-0", 0},
-        {"0,005", kRefused}, // the register keeps kopecks: a third decimal is refused, never cut
-        {"0,994", kRefused},
-        {"9,999", kRefused},
-        {"  -12 500,10", -1250010},
+        {"0,005", 1}, // a third decimal rounds half away from zero, as the page rounds it
+        {"0,994", 99},
+        {"9,999", 1000},
+        {"0,999 руб.", 100},
+        {"  -12 500,10", kRefused}, // a price is never below zero
+        {"-5", kRefused},
+        {"-0,004", 0},
+        {"999 999 999 999,994", kPriceLimitKopecks},
+        {"999 999 999 999,995", kRefused},
         {"", 0},        // no price
         {"999 999 999 999,99", kPriceLimitKopecks},
         {"12 50", kRefused},
@@ -73,7 +81,9 @@ TEST(RegisterPriceText, ReadsWhatTheCardHoldsWholeOrRefusesIt)
         const std::optional<qint64> read = ReadPriceText(U(c.text), &why);
         if (c.kopecks == kRefused) {
             EXPECT_FALSE(read.has_value()) << c.text;
-            EXPECT_FALSE(why.isEmpty()) << c.text;
+            EXPECT_EQ(why, CParserNumbers::MoneyRefusal(U("поля «Цена»"), U(c.text),
+                                                        CParserNumbers::ReadMoney(U(c.text))))
+                << c.text;
         } else {
             EXPECT_EQ(read, std::optional<qint64>(c.kopecks)) << c.text << ": " << why.toStdString();
         }

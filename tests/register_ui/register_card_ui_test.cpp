@@ -195,21 +195,6 @@ TEST(CapCardSum, CapsTheLeadingIntegerAndKeepsFractions)
     }
 }
 
-TEST(CapCardPrice, KeepsKopecksAndStopsAtTheLargestPrice)
-{
-    struct Case {
-        const char* in;
-        const char* out;
-    } cases[] = {
-        {"1234567,89", "1234567,89"},           {"3000000000,5", "3000000000,5"},
-        {"999999999999,99", "999 999 999 999,99"}, {"5000000000000", "999 999 999 999,99"},
-        {"-5", "0"},                            {"", ""},
-        {"abc", "abc"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(CapCardPrice(U(c.in)), U(c.out)) << c.in;
-}
-
 TEST_F(RegisterCardUiTest, CalculatorPickersWriteTheNumberAndCapSums)
 {
     struct Case {
@@ -221,6 +206,8 @@ TEST_F(RegisterCardUiTest, CalculatorPickersWriteTheNumberAndCapSums)
         {1189, 1087, {16, 1, 2, 3, 4, 5, 6, 7, 8, 9, 19}, "999999999"},
         {1188, 1084, {16, 1, 2, 3, 4, 5, 6, 7, 8, 9, 19}, "1234567890"},
         {1188, 1084, {16, 1, 2, 20, 5}, "12,5"},
+        // A price is never turned into another sum: OK reads it.
+        {1188, 1084, {16, 11, 5}, "-5"},
         {1189, 1087, {16, 11, 5}, "0"},
         {1190, 1088, {16, 1, 2, 20, 5}, "12,5"},
         // The number itself is not capped.
@@ -523,6 +510,38 @@ TEST_F(RegisterCardUiTest, AnUnreadableDateKeepsTheCardOpenWithItsTexts)
     EXPECT_EQ(messages.Texts().last(), U("Введите дату документа"));
     EXPECT_EQ(card->Edit(1086)->text(), U("вчера"));
     EXPECT_TRUE(card->Edit(1079)->text().endsWith(U("Договор")));
+    EXPECT_EQ(regrows::RecordCount(), 0);
+}
+
+// A price from the calculator below zero stays as it was computed, and OK
+// refuses it with the words every place that takes a sum says; nothing is
+// saved and the card stays open.
+TEST_F(RegisterCardUiTest, APriceBelowZeroFromTheCalculatorIsRefusedByOk)
+{
+    auto card = Show(-1, 0);
+    for (auto [id, text] : {std::pair{1080, "15"}, std::pair{1086, "01.02.2024"}}) {
+        card->Edit(id)->clear();
+        TypeKeys(card->Edit(id), U(text));
+    }
+    WithModal([&] { Click(card.get(), 1188); },
+              [&](QWidget* modal) {
+                  auto* calculator = qobject_cast<CCalculator*>(modal);
+                  ASSERT_NE(calculator, nullptr);
+                  for (int key : {16, 11, 5})
+                      calculator->OnCalculatorKey(key);
+                  Click(calculator, 1);
+              });
+    ASSERT_EQ(card->Edit(1084)->text(), U("-5"));
+    Click(card.get(), 1);
+    if (card->LastSaveOutcome() == CardSaveOutcome::Unavailable)
+        GTEST_SKIP() << "the card's saving is not built yet";
+    EXPECT_EQ(card->LastSaveOutcome(), CardSaveOutcome::StaysOpen);
+    EXPECT_TRUE(card->isVisible());
+    ASSERT_FALSE(messages.Texts().isEmpty());
+    EXPECT_EQ(messages.Texts().last(),
+              U("«-5» не подходит как сумма для поля «Цена»: сумма не бывает меньше нуля.\n\n"
+                "Введите сумму от 0 до 999 999 999 999,99, например 1 234,56."));
+    EXPECT_EQ(card->Edit(1084)->text(), U("-5"));
     EXPECT_EQ(regrows::RecordCount(), 0);
 }
 

@@ -27,7 +27,8 @@ ComposeRun RunCompose(const QStringList& args)
 // A new template whose one clause reads "Пункт {сумма}" with the answer 100
 // (or the clause and the one answer given).
 QString WriteTemplate(int storedMode, const QString& clause = QStringLiteral("Пункт {сумма}"),
-                      const QString& name = QStringLiteral("сумма"), const QString& answer = QStringLiteral("100"))
+                      const QString& name = QStringLiteral("сумма"), const QString& answer = QStringLiteral("100"),
+                      uint16_t kind = 0)
 {
     CBody body;
     body.InitNewTemplate(3);
@@ -36,6 +37,7 @@ QString WriteTemplate(int storedMode, const QString& clause = QStringLiteral("П
     CPar& variable = *body.dialogTree.sections[0].paragraphs.Add();
     variable.header.text1 = name;
     variable.header.text2 = answer;
+    variable.header.kind = kind;
     QByteArray bytes;
     CArchive ar(&bytes);
     body.Serialize(ar);
@@ -159,3 +161,43 @@ TEST(ComposeTool, StartsWithoutTheServerClientAndZipLibraries)
     for (const char* library : {"libpq.so", "libzip.so", "libgnutls", "libkrb5", "libldap"})
         EXPECT_FALSE(run.Out().contains(QLatin1String(library))) << library << " in\n" << run.Out().toStdString();
 }
+
+// A stored answer the document composes as a sum of money is a sum as its
+// page takes it: in kopecks, or refused with the page's words (below zero,
+// past 999 999 999 999,99 once rounded) and nothing composed, as `register
+// add` refuses it. A number the document does not state as money is composed
+// as it is stored.
+TEST(ComposeTool, AStoredSumIsASumAsItsPageTakesIt)
+{
+    const QString clause = QStringLiteral("Сумма {ВАЛЮТА:сумма} ({ВАЛЮТАПРОПИСЬЮ:сумма}), ставка {ставка}");
+    const struct {
+        const char* name;
+        const char* answer;
+        int code;
+        const char* said; // a part of the page (code 0) or of the refusal
+    } cases[] = {
+        {"сумма", "0,999", 0, "Сумма 1,00&nbsp;руб. (один рубль)"},
+        {"сумма", "999 999 999 999,994", 0, "Сумма 999&nbsp;999&nbsp;999&nbsp;999,99&nbsp;руб."},
+        {"сумма", "999 999 999 999,995", 1,
+         "tervik-tool compose: the answer \"сумма\" is refused: «999 999 999 999,995» не подходит как сумма для "
+         "вопроса «сумма»: оно больше 999 999 999 999,99"},
+        {"сумма", "-5", 1, "«-5» не подходит как сумма для вопроса «сумма»: сумма не бывает меньше нуля"},
+        {"сумма", "5 рублей", 0, "Сумма 5,00&nbsp;руб. (пять рублей)"},
+        // The other side: a rate is no sum.
+        {"ставка", "-7,125", 0, "ставка -7,125"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const QString path =
+            WriteTemplate(1, clause, QString::fromUtf8(c.name), QString::fromUtf8(c.answer), 3);
+        const ComposeRun run = RunCompose({path, QStringLiteral("--mode"), QStringLiteral("compose")});
+        EXPECT_EQ(run.exitCode, c.code) << run.err.toStdString();
+        if (c.code == 0) {
+            EXPECT_TRUE(run.out.contains(QString::fromUtf8(c.said))) << run.out.toStdString();
+        } else {
+            EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.said))) << run.err.toStdString();
+            EXPECT_TRUE(run.out.isEmpty());
+        }
+    }
+}
+

@@ -221,8 +221,11 @@ TEST(RegisterAddTool, ThePriceIsTheDocumentsSumOrTheAddIsRefused)
         {"1.234.567,89", true, "1234567.89"},
         {"1,234,567.89", true, "1234567.89"},
         {"1 234 567,89", true, "1234567.89"},
-        {"-0,01", true, "-0.01"},
+        {"-0,004", true, "0"},
+        {"0,999", true, "1"},
+        {"0,999", false, "1"},
         {"999 999 999 999,99", true, "999999999999.99"},
+        {"5000 руб.", true, "5000"},
         {"1.234.567,89 руб.", false, "1234567.89"},
         {"5000 руб.", false, "5000"},
         {"5 000 руб.", false, "5000"},
@@ -258,14 +261,21 @@ TEST(RegisterAddTool, ThePriceIsTheDocumentsSumOrTheAddIsRefused)
         int code;
         const char* reason;
     } refused[] = {
-        {"abc", true, 1, "has no digits"},
-        {"1e308", true, 1, "holds letters"},
-        {"999999999999999999999", true, 1, "more than 12 digits"},
-        {"5-", true, 1, "a minus"},
-        {"150 00", true, 1, "not grouped by three"},
-        {"5000 руб.", true, 1, "holds letters"},
-        // A text question's answer reaches the card, which refuses a price that is no sum.
-        {"999999999999999999999", false, 3, "999 999 999 999,99"},
+        // The register's price is a sum: the question refuses what its page
+        // refuses, in the page's words.
+        {"abc", true, 1, "«abc» не подходит как сумма для вопроса «цена»: в нём нет цифр"},
+        {"1e308", true, 1, "буквы"},
+        {"999999999999999999999", true, 1, "больше 999 999 999 999,99"},
+        {"999 999 999 999,995", true, 1, "больше 999 999 999 999,99"},
+        {"-0,01", true, 1, "«-0,01» не подходит как сумма для вопроса «цена»: сумма не бывает меньше нуля"},
+        {"5-", true, 1, "минус"},
+        {"150 00", true, 1, "по три"},
+        {"5000 долларов", true, 1, "буквы"},
+        // A text question's answer reaches the card, which refuses a price
+        // that is no sum in the same words.
+        {"999999999999999999999", false, 3, "больше 999 999 999 999,99"},
+        {"999 999 999 999,995", false, 3, "«999 999 999 999,995» не подходит как сумма для поля «Цена»"},
+        {"-5", false, 3, "«-5» не подходит как сумма для поля «Цена»: сумма не бывает меньше нуля"},
         {"12 50", false, 3, "по три"},
     };
     for (const auto& c : refused) {
@@ -593,8 +603,19 @@ TEST(RegisterAddTool, AnswersNumbersAndDatesAreReadAsThePageReadsThem)
         {R"({"сумма займа": "-0"})", 0, nullptr, "в размере 0,00&nbsp;руб. (ноль рублей)", 0},
         {R"({"сумма займа": "5,"})", 0, nullptr, "в размере 5,00&nbsp;руб. (пять рублей)", 5},
         {R"({"сумма займа": "\uFF17"})", 0, nullptr, "в размере 7,00&nbsp;руб. (семь рублей)", 7},
-        {R"({"сумма займа": "12,1111111111111111111111"})", 1, "more than 21 digits", nullptr, 0},
-        {R"({"сумма займа": "99999999999999"})", 1, "more than 12 digits", nullptr, 0},
+        // A sum of money is read as its page reads it: more digits than
+        // kopecks round, and the page's words refuse what it refuses.
+        {R"({"сумма займа": "12,1111111111111111111111"})", 0, nullptr, "в размере 12,11&nbsp;руб.", 12.11},
+        {R"({"сумма займа": "99999999999999"})", 1,
+         "«99999999999999» не подходит как сумма для вопроса «сумма займа»: оно больше 999 999 999 999,99", nullptr,
+         0},
+        {R"({"сумма займа": "-5"})", 1,
+         "«-5» не подходит как сумма для вопроса «сумма займа»: сумма не бывает меньше нуля. Введите сумму от 0 до "
+         "999 999 999 999,99, например 1 234,56.",
+         nullptr, 0},
+        {R"({"сумма займа": "-0,004"})", 0, nullptr, "в размере 0,00&nbsp;руб. (ноль рублей)", 0},
+        {R"({"сумма займа": "1 500 руб."})", 0, nullptr, "в размере 1&nbsp;500,00&nbsp;руб. (одна тысяча пятьсот рублей)",
+         1500},
         // A sum enters in kopecks: the page, the words and the card's price
         // state one value.
         {R"({"сумма займа": "0,005"})", 0, nullptr, "в размере 0,01&nbsp;руб. (одна копейка)", 0.01},
