@@ -55,11 +55,13 @@ import tempfile
 WAYS = {
     # The new version, the probe files that find why a folder takes none, and
     # the folder's group and rights given to what is made in a data folder.
+    # The lock file made in a folder without a default ACL gives every user
+    # the folder lets write there what he needs to lock (its ACL entries).
     # A file written again in place (its kept copy made, put back, removed).
     "platform/wholefile.cpp": {"WriteFileWhole", "WriteWhole", "WriteThrough", "NewVersionFailure",
                                "NewVersionRefusal", "ShareLikeFolder", "KeepRightsOf", "WriteAllAt", "WriteInPlace",
                                "PutBackKeptCopy", "KeepCopy", "WriteKeepingTheFile", "WriteNewVersion",
-                               "GiveCopyTheRightsOf", "OpenNewVersion"},
+                               "GiveCopyTheRightsOf", "OpenNewVersion", "GiveFolderWritersTheLockFile"},
     # The archive stream writes the device its caller opened (the opener is
     # the writer: WriteArchiveWhole, or a buffer in memory).
     "platform/archive.cpp": {"CArchive::Flush"},
