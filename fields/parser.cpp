@@ -8,6 +8,7 @@
 #include "fields/fieldtext.h"
 #include "model/datetext.h"
 #include "model/usersettings.h"
+#include "document/appstate.h"
 #include "document/tervikdoc.h"
 
 namespace {
@@ -94,6 +95,11 @@ QString CParser::ExpandFields(const QString& text)
                 // around a markup value need not be put on it here.
                 bool quoted = false;
                 QString value = FinishFieldValue(ExpandFieldValue(ExpandNestedFields(inner), quoted));
+                // A text composed for editing by hand marks the document's
+                // number, which its filing puts in.
+                if (document != nullptr && document->m_nComposeMode == ViewModeEditText &&
+                    fieldtext::NamesDocumentNumber(inner))
+                    value = fieldtext::MarkDocumentNumber(value);
                 // A field that opens the text hands its value over whole (a
                 // table of a register page is many megabytes).
                 if (result.isEmpty())
