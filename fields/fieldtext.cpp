@@ -220,6 +220,15 @@ bool HasDigit(const QString& text)
     return false;
 }
 
+QString HighlightedFieldValue(const QString& value)
+{
+    const QString text = TrimLeadingBlanks(value);
+    if (text.isEmpty() || text == QLatin1String("&nbsp;") || text.contains(QLatin1Char('<')))
+        return value;
+    return value.left(value.size() - text.size()) + QStringLiteral("<SPAN STYLE='color:#00007D'>") + text +
+           QStringLiteral("</SPAN>");
+}
+
 bool NamesDocumentNumber(const QString& fieldText)
 {
     const QString key = NameKey(fieldText);

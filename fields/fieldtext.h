@@ -51,6 +51,12 @@ bool HasDigit(const QString& text);
 // megabytes with a double quote every few characters.
 void RemoveChar(QString& text, char16_t c);
 
+// A field's value as a highlighted page shows it: the text in the field
+// colour, its blanks kept where the document has them (leading blanks stand
+// before the coloured run, a value of blanks alone stays as it is); a value
+// holding markup, an empty one and "&nbsp;" are not coloured.
+QString HighlightedFieldValue(const QString& value);
+
 // The document's register number in a text composed for editing by hand
 // («Правка»): a field that is only the number (НОМЕРДОКУМЕНТА,
 // NUMBEROFDOCUMENT, DOCUMENTNUMBER) writes its value inside a marker, so that

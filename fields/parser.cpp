@@ -26,7 +26,7 @@ public:
     explicit CExpansionGuard(CParser& parser) : m_parser(parser)
     {
         if (m_parser.m_depth >= CParser::kMaxExpansionDepth)
-            throw CExpansionLimitError("fields nested too deep");
+            throw CExpansionLimitError("поля вложены слишком глубоко");
         if (m_parser.m_depth == 0)
             m_parser.m_fieldCount = 0; // a new text
         ++m_parser.m_depth;
@@ -184,7 +184,7 @@ QString CParser::ExpandFieldValue(const QString& fieldText, bool& quoted)
     if (m_depth == 0)
         m_fieldCount = 0; // called on its own, not inside a text
     if (++m_fieldCount > kMaxFieldsPerText)
-        throw CExpansionLimitError("too many fields in one text");
+        throw CExpansionLimitError("слишком много полей в одном тексте");
 
     const QString t = fieldtext::TrimBlanks(fieldText);
     if (t.isEmpty()) {
@@ -397,10 +397,7 @@ QString CParser::FinishFieldValue(QString value) const
         value.replace(kDoubleDagger, QStringLiteral("&quot;"));
     if (ampersand || dagger)
         value.remove(QStringLiteral("&ASSIGN;"));
-    if (document != nullptr && document->highlightFields == 1) {
-        value = fieldtext::TrimLeadingBlanks(value);
-        if (!value.isEmpty() && value != QLatin1String("&nbsp;") && !value.contains(QLatin1Char('<')))
-            value = QStringLiteral("<SPAN STYLE='color:#00007D'>") + value + QStringLiteral("</SPAN>");
-    }
+    if (document != nullptr && document->highlightFields == 1)
+        value = fieldtext::HighlightedFieldValue(value);
     return value;
 }
