@@ -377,7 +377,7 @@ void CPrintTemplate::LoadPageMetrics()
     m_strZoom = QString::asprintf("%d", m_nZoom);
     if (m_pDocument == nullptr) {
         ShowMessage(QStringLiteral("Нет документа для печати."), MsgButtons::Ok, MsgIcon::None);
-        throw std::runtime_error("Document failed.");
+        throw std::runtime_error("Нет документа для печати.");
     }
     const CRaz& setup = EnsurePageSetup(*m_pDocument);
     const CPun& page = setup.header;
