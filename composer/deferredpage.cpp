@@ -112,11 +112,8 @@ void FieldValueAsComposed(QString& value, int highlightFields)
         value.replace(QChar(0x2021), QStringLiteral("&quot;"));
     if (value.contains(QLatin1Char('&')))
         value.remove(QStringLiteral("&ASSIGN;"));
-    if (highlightFields == 1) {
-        value = fieldtext::TrimLeadingBlanks(value);
-        if (!value.isEmpty() && value != QLatin1String("&nbsp;") && !value.contains(QLatin1Char('<')))
-            value = QStringLiteral("<SPAN STYLE='color:#00007D'>") + value + QStringLiteral("</SPAN>");
-    }
+    if (highlightFields == 1)
+        value = fieldtext::HighlightedFieldValue(value);
     // … and as the section's text is cleaned after its fields.
     value.remove(QStringLiteral("<SPAN STYLE=color:#0000BD></SPAN>"));
     value.remove(QStringLiteral("<SPAN STYLE=color:#00007D></SPAN>"));

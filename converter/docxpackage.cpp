@@ -22,7 +22,7 @@ bool CDocxPackage::Open(const QString& path, QString* why)
         if (why != nullptr) {
             zip_error_t reason;
             zip_error_init_with_code(&reason, error);
-            *why = QStringLiteral("not a readable .docx (zip) file: %1").arg(QString::fromUtf8(zip_error_strerror(&reason)));
+            *why = QStringLiteral("файл не читается как документ .docx (архив zip): %1").arg(QString::fromUtf8(zip_error_strerror(&reason)));
             zip_error_fini(&reason);
         }
         return false;
@@ -36,7 +36,7 @@ bool CDocxPackage::ReadPart(const QString& name, QByteArray& data, bool& present
     present = false;
     if (m_zip == nullptr) {
         if (why != nullptr)
-            *why = QStringLiteral("no package is open");
+            *why = QStringLiteral("документ не открыт");
         return false;
     }
     const QByteArray entry = name.toUtf8();
@@ -48,7 +48,7 @@ bool CDocxPackage::ReadPart(const QString& name, QByteArray& data, bool& present
     zip_file_t* file = zip_fopen_index(m_zip, zip_uint64_t(index), 0);
     if (file == nullptr) {
         if (why != nullptr)
-            *why = QStringLiteral("cannot read the part %1: %2").arg(name, QString::fromUtf8(zip_strerror(m_zip)));
+            *why = QStringLiteral("не удалось прочитать часть %1: %2").arg(name, QString::fromUtf8(zip_strerror(m_zip)));
         return false;
     }
     // The size the directory states is not trusted: reading stops at the
@@ -59,7 +59,7 @@ bool CDocxPackage::ReadPart(const QString& name, QByteArray& data, bool& present
         const zip_int64_t got = zip_fread(file, buffer, sizeof buffer);
         if (got < 0) {
             if (why != nullptr)
-                *why = QStringLiteral("cannot read the part %1: %2")
+                *why = QStringLiteral("не удалось прочитать часть %1: %2")
                            .arg(name, QString::fromUtf8(zip_error_strerror(zip_file_get_error(file))));
             ok = false;
             break;
@@ -68,7 +68,7 @@ bool CDocxPackage::ReadPart(const QString& name, QByteArray& data, bool& present
             break;
         if (data.size() + got > limit) {
             if (why != nullptr)
-                *why = QStringLiteral("the part %1 unpacks to more than %2 bytes").arg(name).arg(limit);
+                *why = QStringLiteral("часть %1 распаковывается больше чем в %2 байт").arg(name).arg(limit);
             ok = false;
             break;
         }

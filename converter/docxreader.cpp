@@ -806,7 +806,7 @@ bool XmlFailed(const QXmlStreamReader& xml, const char* part, QString* why)
     if (!xml.hasError())
         return false;
     if (why != nullptr)
-        *why = QStringLiteral("%1 is no well-formed XML (line %2, column %3: %4)")
+        *why = QStringLiteral("%1 — не правильно построенный XML (строка %2, позиция %3: %4)")
                    .arg(QLatin1String(part))
                    .arg(xml.lineNumber())
                    .arg(xml.columnNumber())
@@ -946,8 +946,8 @@ bool ParseDocxParts(const QByteArray& documentXml, const QByteArray& stylesXml, 
     if (body.TooLarge()) {
         document = DocxDocument();
         if (why != nullptr)
-            *why = QStringLiteral("the document is larger than a template takes (more than %1 paragraphs and "
-                                  "tables, or more than %2 characters of text and markup)")
+            *why = QStringLiteral("документ больше, чем вмещает шаблон (больше %1 абзацев и "
+                                  "таблиц или больше %2 знаков текста и разметки)")
                        .arg(kMaxDocxBlocks)
                        .arg(kMaxDocxCharacters);
         return false;

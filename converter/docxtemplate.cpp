@@ -153,7 +153,7 @@ bool WriteDocxTemplate(CBody& body, const QString& adfPath, TemplateWrite mode, 
         archive.Close();
     } catch (const CArchiveException& e) {
         if (why != nullptr)
-            *why = QStringLiteral("the template cannot be stored: %1").arg(QString::fromUtf8(e.what()));
+            *why = QStringLiteral("не удалось сохранить шаблон: %1").arg(QString::fromUtf8(e.what()));
         return false;
     }
 

@@ -64,10 +64,10 @@ QString CHeaderFooterModel::Accept(const HeaderFooterValues& v)
     // the first one that is no such number is named with the reason.
     uint16_t headerOffset = 0, footerOffset = 0, headerSize = 0, footerSize = 0;
     QString refusal;
-    if (!ReadWhole(QStringLiteral("Размер шрифта верхнего колонтитула"), v.headerSize, 0, 65535, &headerSize, &refusal)
-        || !ReadWhole(QStringLiteral("Отступ сверху"), v.headerOffset, 0, 100, &headerOffset, &refusal)
-        || !ReadWhole(QStringLiteral("Размер шрифта нижнего колонтитула"), v.footerSize, 0, 65535, &footerSize, &refusal)
-        || !ReadWhole(QStringLiteral("Отступ снизу"), v.footerOffset, 0, 100, &footerOffset, &refusal))
+    if (!ReadWhole(HeaderSizeName(), v.headerSize, 0, kMostSize, &headerSize, &refusal)
+        || !ReadWhole(QStringLiteral("Отступ сверху"), v.headerOffset, 0, kMostOffset, &headerOffset, &refusal)
+        || !ReadWhole(FooterSizeName(), v.footerSize, 0, kMostSize, &footerSize, &refusal)
+        || !ReadWhole(QStringLiteral("Отступ снизу"), v.footerOffset, 0, kMostOffset, &footerOffset, &refusal))
         return refusal;
 
     CRaz& setup = EnsurePageSetup(m_doc);

@@ -48,6 +48,12 @@ public:
     // Russian, naming the field and the reason (empty when all was stored).
     QString Accept(const HeaderFooterValues& values);
 
+    // The bounds OK takes, and the names that say whose size a field is.
+    static constexpr int kMostSize = 65535;
+    static constexpr int kMostOffset = 100;
+    static QString HeaderSizeName() { return QStringLiteral("Размер шрифта верхнего колонтитула"); }
+    static QString FooterSizeName() { return QStringLiteral("Размер шрифта нижнего колонтитула"); }
+
 private:
     CTervikDoc& m_doc;
 };

@@ -5,13 +5,16 @@
 #include "document/tervikdoc.h"
 #include "fields/numberwords.h"
 
+// The papers offered, by their standard sizes in whole millimetres (ISO 216
+// A and B, ISO 269 C5; the inch sizes rounded): A5 is 148 × 210, Statement
+// ("SemiLetter") 5.5 × 8.5 inches.
 const char* const CNewPageSetupModel::kPaperNames[kPaperCount] = {
-    " User Defined",          " Folio (216x330mm)", " Letter (8.5x11')", " SemiLetter (5.5x11')",
-    " Legal (8.5x14')",       " Executive (7.25x10.5')", " Tabloid (11x17')", " A3 (297x420mm)",
-    " A4 (210x297mm)",        " A5 (145x210mm)",    " B4 (250x353mm)",   " B5 (176x250mm)",
+    " Другой размер",         " Folio (216x330mm)", " Letter (8.5x11\")", " SemiLetter (5.5x8.5\")",
+    " Legal (8.5x14\")",      " Executive (7.25x10.5\")", " Tabloid (11x17\")", " A3 (297x420mm)",
+    " A4 (210x297mm)",        " A5 (148x210mm)",    " B4 (250x353mm)",   " B5 (176x250mm)",
     " C5 (162x229mm)",
 };
-const int CNewPageSetupModel::kPaperWidths[kPaperCount] = {0, 216, 216, 140, 216, 184, 279, 297, 210, 145, 250, 176, 162};
+const int CNewPageSetupModel::kPaperWidths[kPaperCount] = {0, 216, 216, 140, 216, 184, 279, 297, 210, 148, 250, 176, 162};
 const int CNewPageSetupModel::kPaperHeights[kPaperCount] = {0, 330, 279, 216, 356, 267, 432, 420, 297, 210, 353, 250, 229};
 
 CNewPageSetupModel::CNewPageSetupModel(CTervikDoc& document) : m_doc(document)

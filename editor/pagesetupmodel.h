@@ -60,13 +60,13 @@ public:
         int paper = 0;                 // index into the paper table
         std::optional<bool> landscape; // set only when both sides are non-zero
     };
-    // The paper of the sizes (or of the turned sizes; else " User Defined")
+    // The paper of the sizes (or of the turned sizes; else " Другой размер")
     // and, when both are non-zero, the orientation (equal sides: landscape).
     static Match MatchSize(int width, int height);
 
     // A paper picked from the list: the new width and height and whether they
     // are landscape, keeping the orientation the page had when the dialog
-    // opened; nothing for " User Defined" or an index out of the table.
+    // opened; nothing for " Другой размер" or an index out of the table.
     struct Picked {
         int width, height;
         bool landscape;

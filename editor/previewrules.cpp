@@ -39,15 +39,15 @@ PrintRange ResolvePrintRange(const PrintRangeChoice& choice, int pageCount)
     r.first = choice.from;
     r.last = choice.to;
     if (r.first > r.last) {
-        r.alert = QStringLiteral("Error: Start page greater than end page");
+        r.alert = QStringLiteral("Ошибка: начальная страница больше конечной.");
         return r;
     }
     if (r.first > pageCount) {
-        r.alert = QStringLiteral("Error: Start page greater than number of pages in print job.");
+        r.alert = QStringLiteral("Ошибка: начальная страница больше числа страниц документа.");
         return r;
     }
     if (r.last > pageCount) {
-        r.alert = QStringLiteral("Warning: End page greater than number of pages in print job. Continuing Print Job.");
+        r.alert = QStringLiteral("Внимание: конечная страница больше числа страниц документа. Будут напечатаны страницы до последней.");
         r.last = pageCount;
     }
     if (r.first < 1)

@@ -56,7 +56,7 @@ bool RunPrintCommand(const QString& program, const QStringList& arguments, const
         if (error) {
             *error = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
             if (error->isEmpty())
-                *error = QStringLiteral("%1: exit code %2").arg(program).arg(process.exitCode());
+                *error = QStringLiteral("%1: код завершения %2").arg(program).arg(process.exitCode());
         }
         return false;
     }

@@ -198,17 +198,17 @@ function PrintNow()
 		endPage = printer.pageTo;
 		if (startPage > endPage)
 		{
-			alert("Error: Start page greater than end page");
+			alert("\u041e\u0448\u0438\u0431\u043a\u0430: \u043d\u0430\u0447\u0430\u043b\u044c\u043d\u0430\u044f \u0441\u0442\u0440\u0430\u043d\u0438\u0446\u0430 \u0431\u043e\u043b\u044c\u0448\u0435 \u043a\u043e\u043d\u0435\u0447\u043d\u043e\u0439.");
 			return;
 		}
 		if (startPage > oPages.length)
 		{
-			alert("Error: Start page greater than number of pages in print job.");
+			alert("\u041e\u0448\u0438\u0431\u043a\u0430: \u043d\u0430\u0447\u0430\u043b\u044c\u043d\u0430\u044f \u0441\u0442\u0440\u0430\u043d\u0438\u0446\u0430 \u0431\u043e\u043b\u044c\u0448\u0435 \u0447\u0438\u0441\u043b\u0430 \u0441\u0442\u0440\u0430\u043d\u0438\u0446 \u0434\u043e\u043a\u0443\u043c\u0435\u043d\u0442\u0430.");
 			return;
 		}
 		if (endPage > oPages.length)
 		{
-			alert("Warning: End page greater than number of pages in print job. Continuing Print Job.");
+			alert("\u0412\u043d\u0438\u043c\u0430\u043d\u0438\u0435: \u043a\u043e\u043d\u0435\u0447\u043d\u0430\u044f \u0441\u0442\u0440\u0430\u043d\u0438\u0446\u0430 \u0431\u043e\u043b\u044c\u0448\u0435 \u0447\u0438\u0441\u043b\u0430 \u0441\u0442\u0440\u0430\u043d\u0438\u0446 \u0434\u043e\u043a\u0443\u043c\u0435\u043d\u0442\u0430. \u0411\u0443\u0434\u0443\u0442 \u043d\u0430\u043f\u0435\u0447\u0430\u0442\u0430\u043d\u044b \u0441\u0442\u0440\u0430\u043d\u0438\u0446\u044b \u0434\u043e \u043f\u043e\u0441\u043b\u0435\u0434\u043d\u0435\u0439.");
 			endPage = oPages.length;
 		}
 	}
@@ -377,7 +377,7 @@ void CPrintTemplate::LoadPageMetrics()
     m_strZoom = QString::asprintf("%d", m_nZoom);
     if (m_pDocument == nullptr) {
         ShowMessage(QStringLiteral("Нет документа для печати."), MsgButtons::Ok, MsgIcon::None);
-        throw std::runtime_error("Document failed.");
+        throw std::runtime_error("Нет документа для печати.");
     }
     const CRaz& setup = EnsurePageSetup(*m_pDocument);
     const CPun& page = setup.header;

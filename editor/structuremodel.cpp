@@ -10,6 +10,10 @@
 #include "document/treeclipboard.h"
 #include "document/tervikdoc.h"
 #include "platform/programprofile.h"
+#include "questions/variabletree.h"
+
+// The variable tree opens the text of part 0 with the editor's own code.
+static_assert(vartree::kTextOfPartZero == int(StructureCode::kTextOfPartZero));
 
 using namespace StructureCode;
 

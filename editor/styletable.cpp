@@ -71,7 +71,7 @@ StyleFileState StyleTableSet::Load(const QString& path, bool reportMissing)
     if (!info.exists()) {
         m_state = StyleFileState::Missing;
         if (reportMissing)
-            ShowMessage(QStringLiteral("'%1' is not found").arg(info.fileName()), MsgButtons::Ok, MsgIcon::None);
+            ShowMessage(QStringLiteral("Файл «%1» не найден.").arg(info.fileName()), MsgButtons::Ok, MsgIcon::None);
         return m_state;
     }
     // Read whole: a write in place of another user's program is waited for,

@@ -28,7 +28,7 @@ public:
     explicit CConditionDepthGuard(int& depth) : m_depth(depth)
     {
         if (m_depth >= kMaxConditionDepth)
-            throw CExpansionLimitError("conditions nested too deep");
+            throw CExpansionLimitError("условия вложены слишком глубоко");
         ++m_depth;
     }
     ~CConditionDepthGuard() { --m_depth; }

@@ -1,10 +1,13 @@
 #include "fields/fieldtext.h"
 
+#include <QRegularExpression>
 #include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+
+#include "model/htmltext.h"
 
 namespace fieldtext {
 
@@ -215,6 +218,54 @@ bool HasDigit(const QString& text)
             return true;
     }
     return false;
+}
+
+QString HighlightedFieldValue(const QString& value)
+{
+    const QString text = TrimLeadingBlanks(value);
+    if (text.isEmpty() || text == QLatin1String("&nbsp;") || text.contains(QLatin1Char('<')))
+        return value;
+    return value.left(value.size() - text.size()) + QStringLiteral("<SPAN STYLE='color:#00007D'>") + text +
+           QStringLiteral("</SPAN>");
+}
+
+bool NamesDocumentNumber(const QString& fieldText)
+{
+    const QString key = NameKey(fieldText);
+    return key == QStringLiteral("НОМЕРДОКУМЕНТА") || key == QLatin1String("NUMBEROFDOCUMENT") ||
+           key == QLatin1String("DOCUMENTNUMBER");
+}
+
+QString MarkDocumentNumber(const QString& value)
+{
+    return QStringLiteral("<SPAN class=tervik-number>") + value + QStringLiteral("</SPAN>");
+}
+
+QString WithDocumentNumber(const QString& page, const QString& shown, const QString& filed)
+{
+    // The page engine writes the marker back in lower case with the class
+    // quoted; what the user put inside it (a bold number) is read as text.
+    static const QRegularExpression kMarker(
+        QStringLiteral("(<span\\b[^>]*\\bclass\\s*=\\s*[\"']?tervik-number\\b[^>]*>)((?:(?!<span\\b|</span\\s*>).)*)"
+                       "(</span\\s*>)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    if (!page.contains(QLatin1String("tervik-number"), Qt::CaseInsensitive))
+        return page;
+    const QString shownText = HtmlToPlainText(EscapePlainText(shown));
+    QString out;
+    out.reserve(page.size() + filed.size());
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator it = kMarker.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out.append(QStringView(page).mid(from, m.capturedStart() - from));
+        if (HtmlToPlainText(m.captured(2)) == shownText)
+            out.append(m.captured(1) + EscapePlainText(filed) + m.captured(3));
+        else
+            out.append(m.captured(0));
+        from = m.capturedEnd();
+    }
+    out.append(QStringView(page).mid(from));
+    return out;
 }
 
 } // namespace fieldtext

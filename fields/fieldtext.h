@@ -51,4 +51,21 @@ bool HasDigit(const QString& text);
 // megabytes with a double quote every few characters.
 void RemoveChar(QString& text, char16_t c);
 
+// A field's value as a highlighted page shows it: the text in the field
+// colour, its blanks kept where the document has them (leading blanks stand
+// before the coloured run, a value of blanks alone stays as it is); a value
+// holding markup, an empty one and "&nbsp;" are not coloured.
+QString HighlightedFieldValue(const QString& value);
+
+// The document's register number in a text composed for editing by hand
+// («Правка»): a field that is only the number (НОМЕРДОКУМЕНТА,
+// NUMBEROFDOCUMENT, DOCUMENTNUMBER) writes its value inside a marker, so that
+// the text, once edited, can be filed with the number its record is given.
+bool NamesDocumentNumber(const QString& fieldText);
+QString MarkDocumentNumber(const QString& value);
+// The edited text with the number `filed` in every marker that still shows
+// `shown` (the number the text was composed with; read as plain text, blanks
+// and case as they are). A marker whose text the user changed keeps it.
+QString WithDocumentNumber(const QString& page, const QString& shown, const QString& filed);
+
 } // namespace fieldtext

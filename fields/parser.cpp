@@ -8,6 +8,7 @@
 #include "fields/fieldtext.h"
 #include "model/datetext.h"
 #include "model/usersettings.h"
+#include "document/appstate.h"
 #include "document/tervikdoc.h"
 
 namespace {
@@ -25,7 +26,7 @@ public:
     explicit CExpansionGuard(CParser& parser) : m_parser(parser)
     {
         if (m_parser.m_depth >= CParser::kMaxExpansionDepth)
-            throw CExpansionLimitError("fields nested too deep");
+            throw CExpansionLimitError("поля вложены слишком глубоко");
         if (m_parser.m_depth == 0)
             m_parser.m_fieldCount = 0; // a new text
         ++m_parser.m_depth;
@@ -94,6 +95,11 @@ QString CParser::ExpandFields(const QString& text)
                 // around a markup value need not be put on it here.
                 bool quoted = false;
                 QString value = FinishFieldValue(ExpandFieldValue(ExpandNestedFields(inner), quoted));
+                // A text composed for editing by hand marks the document's
+                // number, which its filing puts in.
+                if (document != nullptr && document->m_nComposeMode == ViewModeEditText &&
+                    fieldtext::NamesDocumentNumber(inner))
+                    value = fieldtext::MarkDocumentNumber(value);
                 // A field that opens the text hands its value over whole (a
                 // table of a register page is many megabytes).
                 if (result.isEmpty())
@@ -178,7 +184,7 @@ QString CParser::ExpandFieldValue(const QString& fieldText, bool& quoted)
     if (m_depth == 0)
         m_fieldCount = 0; // called on its own, not inside a text
     if (++m_fieldCount > kMaxFieldsPerText)
-        throw CExpansionLimitError("too many fields in one text");
+        throw CExpansionLimitError("слишком много полей в одном тексте");
 
     const QString t = fieldtext::TrimBlanks(fieldText);
     if (t.isEmpty()) {
@@ -391,10 +397,7 @@ QString CParser::FinishFieldValue(QString value) const
         value.replace(kDoubleDagger, QStringLiteral("&quot;"));
     if (ampersand || dagger)
         value.remove(QStringLiteral("&ASSIGN;"));
-    if (document != nullptr && document->highlightFields == 1) {
-        value = fieldtext::TrimLeadingBlanks(value);
-        if (!value.isEmpty() && value != QLatin1String("&nbsp;") && !value.contains(QLatin1Char('<')))
-            value = QStringLiteral("<SPAN STYLE='color:#00007D'>") + value + QStringLiteral("</SPAN>");
-    }
+    if (document != nullptr && document->highlightFields == 1)
+        value = fieldtext::HighlightedFieldValue(value);
     return value;
 }

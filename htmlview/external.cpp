@@ -70,7 +70,7 @@ bool TakeArguments(const QJsonArray& args, int minCount, std::initializer_list<A
     const int maxCount = int(ranges.size());
     if (args.size() < minCount || args.size() > maxCount) {
         if (error)
-            *error = QStringLiteral("wrong number of arguments: %1").arg(args.size());
+            *error = QStringLiteral("неверное число аргументов: %1").arg(args.size());
         return false;
     }
     int i = 0;
@@ -78,7 +78,7 @@ bool TakeArguments(const QJsonArray& args, int minCount, std::initializer_list<A
         out[i] = 0;
         if (i < args.size() && !ExternalIntegerArgument(args.at(i), range.low, range.high, out[i])) {
             if (error)
-                *error = QStringLiteral("argument %1 is not a whole number from %2 to %3")
+                *error = QStringLiteral("аргумент %1 — не целое число от %2 до %3")
                              .arg(i + 1)
                              .arg(range.low)
                              .arg(range.high);

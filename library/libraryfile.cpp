@@ -7,7 +7,7 @@
 #include "platform/archive.h"
 #include "platform/wholefile.h"
 
-const char* const kLibraryErrorMessage = "Error on opening/saving of the library";
+const char* const kLibraryErrorMessage = "Ошибка при открытии или сохранении библиотеки";
 
 int32_t NormalizedLibraryImage(int32_t storedImage)
 {
@@ -36,12 +36,12 @@ void LoadLevel(CArchive& ar, std::vector<LibraryFileItem>& level, bool checkCoun
     qint32 count = 0;
     ar >> count;
     if (count < 0)
-        throw CArchiveException(CArchiveException::generic, QStringLiteral("negative item count %1").arg(count));
+        throw CArchiveException(CArchiveException::generic, QStringLiteral("отрицательное число элементов: %1").arg(count));
     const qint64 left = ar.BytesLeft();
     const bool fits = left < 0 || qint64(count) <= left / kLibraryItemMinBytes;
     if (!fits && checkCount)
         throw CArchiveException(CArchiveException::generic,
-                                QStringLiteral("item count %1 is more than the %2 bytes left can hold").arg(count).arg(left));
+                                QStringLiteral("число элементов %1 больше, чем вмещают оставшиеся %2 байт").arg(count).arg(left));
     level.reserve(level.size() + size_t(fits ? count : left / kLibraryItemMinBytes));
     for (qint32 i = 0; i < count; ++i) {
         LibraryFileItem item;
@@ -131,7 +131,7 @@ bool ReadLibraryBytes(const QByteArray& bytes, LibraryFile& file, QString* error
                                                                : QString::fromUtf8(e.what());
     } catch (const std::bad_alloc&) {
         if (error)
-            *error = QStringLiteral("out of memory");
+            *error = QStringLiteral("не хватает памяти");
     }
     file = LibraryFile();
     if (readSoFar) {
@@ -155,7 +155,7 @@ bool ReadLibraryFile(const QString& path, LibraryFile& file, QString* error, Lib
     const FileRead read = ReadFileWhole(path);
     if (!read.IsRead()) {
         if (error)
-            *error = QStringLiteral("the file cannot be opened");
+            *error = QStringLiteral("файл не открывается");
         return false;
     }
     return ReadLibraryBytes(read.bytes, file, error, readSoFar);
@@ -165,22 +165,22 @@ QString LibraryReadReasonText(const QString& error)
 {
     // The reasons the reads above give (an archive's own text holds them).
     static const struct {
-        const char* english;
+        const char* detail; // what the read says
         const char* russian;
     } kReasons[] = {
-        {"the file cannot be opened", "файл не удалось открыть для чтения"},
+        {"файл не открывается", "файл не удалось открыть для чтения"},
         {"it is no library: it is a template", "это шаблон (.adf), а не библиотека"},
         {"it is no library: it begins as a ShellFile", "это файл списка (.lst, .dsc), а не библиотека"},
         {"the file ends early", "файл обрывается, не дойдя до конца своих данных"},
-        {"negative item count", "число элементов в файле не может быть верным"},
-        {"item count", "число элементов в файле больше, чем в нем данных"},
-        {"records nested too deep", "папки вложены друг в друга глубже, чем программа читает"},
-        {"out of memory", "не хватило памяти"},
+        {"отрицательное число элементов", "число элементов в файле не может быть верным"},
+        {"число элементов", "число элементов в файле больше, чем в нем данных"},
+        {"записи вложены слишком глубоко", "папки вложены друг в друга глубже, чем программа читает"},
+        {"не хватает памяти", "не хватило памяти"},
     };
     if (error.isEmpty())
         return QString();
     for (const auto& reason : kReasons) {
-        if (error.contains(QLatin1String(reason.english)))
+        if (error.contains(QString::fromUtf8(reason.detail)))
             return QString::fromUtf8(reason.russian);
     }
     return QStringLiteral("данные файла повреждены (%1)").arg(error);

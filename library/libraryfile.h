@@ -38,7 +38,7 @@ constexpr int32_t kLibraryImageOldBinder = 10;
 int32_t NormalizedLibraryImage(int32_t storedImage);
 
 // What the user is told when a library file cannot be read or written.
-extern const char* const kLibraryErrorMessage; // "Error on opening/saving of the library"
+extern const char* const kLibraryErrorMessage; // "Ошибка при открытии или сохранении библиотеки"
 
 // One item as stored.
 struct LibraryFileItem {

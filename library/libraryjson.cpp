@@ -60,18 +60,18 @@ bool LevelFromJson(const QJsonValue& value, std::vector<LibraryFileItem>& level,
                    QString* error)
 {
     if (depth >= CArchive::kMaxNesting) {
-        *error = QStringLiteral("%1: items nested deeper than %2 levels").arg(where).arg(CArchive::kMaxNesting);
+        *error = QStringLiteral("%1: элементы вложены глубже %2 уровней").arg(where).arg(CArchive::kMaxNesting);
         return false;
     }
     if (!value.isArray()) {
-        *error = QStringLiteral("%1 must be an array of items").arg(where);
+        *error = QStringLiteral("%1 должно быть массивом элементов").arg(where);
         return false;
     }
     const QJsonArray items = value.toArray();
     for (qsizetype i = 0; i < items.size(); ++i) {
         const QString at = QStringLiteral("%1[%2]").arg(where).arg(i);
         if (!items.at(i).isObject()) {
-            *error = at + QStringLiteral(" must be an object");
+            *error = at + QStringLiteral(" должно быть объектом");
             return false;
         }
         const QJsonObject json = items.at(i).toObject();

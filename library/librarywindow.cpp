@@ -480,7 +480,7 @@ void ReportLibraryNotSaved(const LibraryWindowFile& file)
                                         "измененные или удаленные в ее окне, в библиотеке не сохранены.")
                              .arg(name, NotWrittenReason(file));
     ShowMessage(file.why == LibraryWindowFile::Kept::Failed
-                    ? QString::fromLatin1(kLibraryErrorMessage) + QStringLiteral("\n\n") + text
+                    ? QString::fromUtf8(kLibraryErrorMessage) + QStringLiteral("\n\n") + text
                     : text,
                 MsgButtons::Ok);
 }
@@ -489,7 +489,7 @@ void ReportLibraryNotSaved(const LibraryWindowFile& file)
 
 QString DamagedLibraryText(const QString& path, const QString& error, bool someRead)
 {
-    const QString head = QString::fromLatin1(kLibraryErrorMessage) + QStringLiteral("\n\n")
+    const QString head = QString::fromUtf8(kLibraryErrorMessage) + QStringLiteral("\n\n")
                          + TextWithReason(QStringLiteral("Не удалось прочитать файл библиотеки \"%1\".")
                                               .arg(QDir::toNativeSeparators(path)),
                                           LibraryReadReasonText(error));
@@ -502,7 +502,7 @@ QString DamagedLibraryText(const QString& path, const QString& error, bool someR
 
 QString DamagedSearchLibrariesText(const QStringList& paths)
 {
-    QString text = QString::fromLatin1(kLibraryErrorMessage);
+    QString text = QString::fromUtf8(kLibraryErrorMessage);
     for (const QString& path : paths) {
         LibraryFile file;
         QString error;

@@ -149,7 +149,7 @@ void CPar::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         if (items.GetSize() > 0xFFFF)
             throw CArchiveException(CArchiveException::generic,
-                                    QStringLiteral("a paragraph holds more than 65535 items"));
+                                    QStringLiteral("в абзаце больше 65535 элементов"));
         header.Serialize(ar);
         ar << quint16(items.GetSize());
         for (const auto& item : items)

@@ -7,7 +7,7 @@ void ReadStyleTable(CArchive& ar, StyleTable& table)
     qint32 stored = 0;
     ar >> stored;
     if (stored < 0 || stored > kMostStylesInTable)
-        throw CArchiveException(CArchiveException::generic, QStringLiteral("style count %1").arg(stored));
+        throw CArchiveException(CArchiveException::generic, QStringLiteral("неверное число стилей: %1").arg(stored));
     for (qint32 i = 0; i < stored; ++i)
         table.Add()->Serialize(ar);
 }
@@ -15,7 +15,7 @@ void ReadStyleTable(CArchive& ar, StyleTable& table)
 void WriteStyleTable(CArchive& ar, const StyleTable& table)
 {
     if (table.GetSize() > kMostStylesInTable)
-        throw CArchiveException(CArchiveException::generic, QStringLiteral("more than 65535 styles"));
+        throw CArchiveException(CArchiveException::generic, QStringLiteral("больше 65535 стилей"));
     ar << qint32(table.GetSize());
     for (const auto& style : table)
         style->Serialize(ar);

@@ -13,21 +13,21 @@ QString CauseText(CArchiveException::Cause cause)
 {
     switch (cause) {
     case CArchiveException::none:
-        return QStringLiteral("no error");
+        return QStringLiteral("нет ошибки");
     case CArchiveException::generic:
-        return QStringLiteral("damaged archive data");
+        return QStringLiteral("данные повреждены");
     case CArchiveException::readOnly:
-        return QStringLiteral("store into a loading archive");
+        return QStringLiteral("запись в файл, открытый для чтения");
     case CArchiveException::endOfFile:
-        return QStringLiteral("unexpected end of archive data");
+        return QStringLiteral("данные кончаются раньше времени");
     case CArchiveException::writeOnly:
-        return QStringLiteral("load from a storing archive");
+        return QStringLiteral("чтение из файла, открытого для записи");
     case CArchiveException::badSchema:
-        return QStringLiteral("unsupported archive version");
+        return QStringLiteral("версия формата не поддерживается");
     case CArchiveException::writeFailed:
-        return QStringLiteral("archive write failed");
+        return QStringLiteral("не удалось записать данные");
     }
-    return QStringLiteral("archive error");
+    return QStringLiteral("ошибка чтения или записи данных");
 }
 
 std::string WhatText(CArchiveException::Cause cause, const QString& detail)
@@ -126,7 +126,7 @@ void CArchive::CheckLoading() const
     if (m_mode != load)
         throw CArchiveException(CArchiveException::writeOnly);
     if (m_closed)
-        throw CArchiveException(CArchiveException::generic, QStringLiteral("archive closed"));
+        throw CArchiveException(CArchiveException::generic, QStringLiteral("файл уже закрыт"));
 }
 
 void CArchive::CheckStoring() const
@@ -134,7 +134,7 @@ void CArchive::CheckStoring() const
     if (m_mode != store)
         throw CArchiveException(CArchiveException::readOnly);
     if (m_closed)
-        throw CArchiveException(CArchiveException::generic, QStringLiteral("archive closed"));
+        throw CArchiveException(CArchiveException::generic, QStringLiteral("файл уже закрыт"));
 }
 
 void CArchive::Flush()
@@ -392,7 +392,7 @@ CArchive& CArchive::operator>>(QString& text)
                     length = ReadLE<quint64>();
                     if (length > 0x7FFFFFFFull)
                         throw CArchiveException(CArchiveException::generic,
-                                                QStringLiteral("string length %1").arg(length));
+                                                QStringLiteral("неверная длина строки: %1").arg(length));
                 }
             }
         }
@@ -427,7 +427,7 @@ CArchive& CArchive::operator>>(QString& text)
 CArchive::NestingGuard::NestingGuard(CArchive& ar) : m_ar(ar)
 {
     if (m_ar.m_nesting >= kMaxNesting)
-        throw CArchiveException(CArchiveException::generic, QStringLiteral("records nested too deep"));
+        throw CArchiveException(CArchiveException::generic, QStringLiteral("записи вложены слишком глубоко"));
     ++m_ar.m_nesting;
 }
 

@@ -57,12 +57,12 @@ QString GetSpecialFolder(SpecialFolder folder, QString* error)
         const QString path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (path.isEmpty()) {
             if (error)
-                *error = QStringLiteral("The system gives no documents folder.");
+                *error = QStringLiteral("Система не называет папку документов.");
             return QString();
         }
         if (!QFileInfo(path).isDir() && !QDir().mkpath(path)) {
             if (error)
-                *error = QStringLiteral("The documents folder \"%1\" cannot be made.").arg(path);
+                *error = QStringLiteral("Не удалось создать папку документов «%1».").arg(path);
             return QString();
         }
         return FolderText(path);

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <exception>
 
+#include "fields/fieldtext.h"
 #include "fields/parser.h"
 #include "htmlview/pagetext.h"
 #include "model/datafolders.h"
@@ -166,12 +167,16 @@ bool SaveToBinder(CTervikDoc& document, IFilingHost& host, bool* filed)
         const FilingStore store = [&](const BinderRecordValues& filed, QString* error) {
             // The document takes the number the card stores, so that the filed
             // text and the open window state that number (a composed page is
-            // composed again with it; a text edited by hand stays as typed).
+            // composed again with it; a text edited by hand stays as typed,
+            // with the number put in).
             const int offeredNumber = document.m_nRegNumber;
             const QString offeredNumberText = document.registrationNumber;
             document.m_nRegNumber = filed.number;
             document.registrationNumber = filed.numberText;
-            const QString filedPage = editedText ? page : document.GetFinalHtml();
+            // A text edited by hand gets the number where its composition
+            // marked it (as long as it shows the number it was composed with).
+            const QString filedPage = editedText ? fieldtext::WithDocumentNumber(page, keptNumberText, filed.numberText)
+                                                 : document.GetFinalHtml();
             int bookId = 0;
             if (BinderRecordStore::Insert(dbPath, binder, filed, FiledBody(document, filedPage, editedText), &bookId,
                                           error))

@@ -316,9 +316,13 @@ ReaderText ReadAsReader(const QString& text)
         } else {
             int units = 1;
             const char32_t code = CodeAt(text, i, units);
-            // CR and LF (lines of the markup) and the invisible characters
-            // are left out without ending the word.
-            if (code != U'\r' && code != U'\n' && !IsInvisibleInWord(code)) {
+            // A line break of the markup (CR, LF) is white space a reader
+            // sees as a blank (or, in preformatted text, as a line break):
+            // it ends the word. The invisible characters are left out
+            // without ending it.
+            if (code == U'\r' || code == U'\n') {
+                reader.Break();
+            } else if (!IsInvisibleInWord(code)) {
                 for (int k = 0; k < units; ++k)
                     reader.Add(text.at(i + k), i, i + units);
             }

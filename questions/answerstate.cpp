@@ -90,7 +90,7 @@ bool MarkOptionsForAnswer(CPar& variable, const QString& answer, QString* why)
         const int chosen = int(texts.indexOf(answer));
         if (chosen < 0) {
             if (why)
-                *why = QStringLiteral("a switch takes one of its options: %1").arg(QuotedOptions(texts));
+                *why = QStringLiteral("переключатель принимает один из своих вариантов: %1").arg(QuotedOptions(texts));
             return false;
         }
         for (int k = 0; k < texts.size(); ++k)
@@ -110,8 +110,8 @@ bool MarkOptionsForAnswer(CPar& variable, const QString& answer, QString* why)
     int budget = 100000;
     if (!FindCheckedOptions(texts, 0, QString(), answer, checked, budget)) {
         if (why)
-            *why = QStringLiteral("a check box takes the texts of the options checked, in their order and "
-                                  "separated by blanks (\"\" for none), of: %1")
+            *why = QStringLiteral("флажки принимают тексты отмеченных вариантов по порядку, "
+                                  "через пробел (\"\" — ни одного), из: %1")
                        .arg(QuotedOptions(texts));
         return false;
     }

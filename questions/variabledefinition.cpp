@@ -143,25 +143,13 @@ QString CleanVariableName(const QString& name)
     return cleaned;
 }
 
-int ReadLinesNumber(const QString& text)
-{
-    bool ok = false;
-    const int number = text.trimmed().toInt(&ok);
-    return ok ? number : 0;
-}
-
 std::optional<int> ReadLinesCount(const QString& text, QString* reason)
 {
-    constexpr int kMost = 100;
-    const QString typed = CParserNumbers::FoldDigits(text).trimmed();
-    bool digits = !typed.isEmpty() && typed.size() <= 3;
-    for (const QChar c : typed)
-        digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    if (digits && typed.toInt() <= kMost)
-        return typed.toInt();
-    if (reason)
-        *reason = QStringLiteral("Число строк: «%1» — нужно целое число от 0 до %2.").arg(text.trimmed()).arg(kMost);
-    return std::nullopt;
+    const std::optional<qint64> count = CParserNumbers::ReadFieldInteger(
+        QStringLiteral("Число строк"), text, kLinesCountLeast, kLinesCountMost, reason);
+    if (!count)
+        return std::nullopt;
+    return int(*count);
 }
 
 const CShell* VardefScannedLevel(const CShell* pages, const CPar* record)

@@ -66,13 +66,12 @@ int VardefRadioOfType(int type);
 // inside made one blank.
 QString CleanVariableName(const QString& name);
 
-// The number of lines typed in the lines edit: a signed integer, 0 when the
-// text is not a number.
-int ReadLinesNumber(const QString& text);
-
-// The number of lines as OK takes it: the whole text (blanks at its ends
-// aside, digits of any width) a whole number from 0 to 100; else nothing,
-// and *reason says why in Russian («Число строк: «3abc» — …»).
+// The number of lines as OK and the arrows take it: the whole text read by
+// the one field reader (CParserNumbers::ReadFieldInteger: blanks at its ends
+// aside, digits of any width), a whole number from 0 to 100; else nothing,
+// and *reason says why in Russian, naming the field («Число строк»: «3abc» …).
+constexpr int kLinesCountLeast = 0;
+constexpr int kLinesCountMost = 100;
 std::optional<int> ReadLinesCount(const QString& text, QString* reason);
 
 // The level whose variables are compared with a chosen name: the pages (or the

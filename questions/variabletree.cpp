@@ -400,7 +400,9 @@ std::optional<int> FindTemporaryVariableCode(const CTervikDoc& doc, const QStrin
                 }
             }
         } else if (section.header.flag != 0 && holds(section.header.text2)) {
-            return ((part & 0xFFFF) << 16) | kNoStructureItem;
+            // Part 0's own code is the structure view's: its text opens by
+            // the code the editor gives it.
+            return part == 0 ? kTextOfPartZero : ((part & 0xFFFF) << 16) | kNoStructureItem;
         }
     }
     return std::nullopt;

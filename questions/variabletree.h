@@ -103,13 +103,17 @@ QString ModificationKeyword(const QString& modificationEntry);
 QString BuildField(const QString& path, const QString& caseEntry, const QString& modificationEntry);
 
 // The structure item code of the text that assigns the temporary variable, in
-// the form the structure editor takes (part i: i << 16 | 777; group g:
+// the form the structure editor takes (part i: i << 16 | 777, but part 0
+// kTextOfPartZero, since its own code 777 opens the structure view; group g:
 // 777 << 16 | g; clause c of g: c << 16 | g). Nothing when no searched text
 // holds the assignment, or when it is in a group or clause of a document that
 // is not an unarchived template.
 std::optional<int> FindTemporaryVariableCode(const CTervikDoc& doc, const QString& name);
 // The code that opens the structure editor with nothing selected.
 constexpr int kNoStructureItem = 777;
+// The code that opens the structure editor on the text of part 0
+// (StructureCode::kTextOfPartZero of the editor).
+constexpr int kTextOfPartZero = 0x03090309;
 
 // Page 2 of the settings tree with its three records, made when missing (empty
 // pages are added until there are three).

@@ -454,7 +454,9 @@ void DynamicDlgData::OnGetMinMaxInfo(MinMaxInfo& info)
         return;
     if (leftmostButtonX < 1)
         leftmostButtonX = width - 444;
-    info.minTrackWidth = width - leftmostButtonX + 6;
+    // The least outer width: the row of buttons from the leftmost one, a
+    // margin, and the window's frame (the buttons stand in the client area).
+    info.minTrackWidth = width - leftmostButtonX + 6 + IDialogWindow::kFrameWidth;
     if (leftEdgeFlag != 0) {
         if (labelWidth < 18)
             info.minTrackWidth = width;

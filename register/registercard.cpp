@@ -6,8 +6,10 @@
 #include <QStringList>
 #include <QTime>
 #include <QVariant>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uniset.h>
 #include <algorithm>
 #include <cstring>
 #include <exception>
@@ -20,6 +22,7 @@
 #include "model/abbreviation.h"
 #include "model/body.h"
 #include "model/datafolders.h"
+#include "model/templateroot.h"
 #include "model/variablenames.h"
 #include "platform/archive.h"
 #include "platform/database.h"
@@ -586,7 +589,10 @@ CardSaveOutcome CRegisterCard::Save()
     // A new record's document text, made before the register is locked.
     QString body;
     if (IsNew())
-        body = !text.isEmpty() ? text : (document ? RegisterBodyText(*document) : QString());
+        body = !text.isEmpty()
+                   ? text
+                   : (document ? RegisterBodyText(*document, supplementary ? document->registrationNumber : number)
+                               : QString());
 
     const QString table = RegisterTableName(g_registerOwner);
     const QString quotedTable = QuotedRegisterTable();
@@ -911,6 +917,74 @@ char16_t CyrillicDrawnAs(char16_t latin)
     }
 }
 
+// Whether a code point is a dash drawn as a short horizontal line, which a
+// reader does not tell from the hyphen-minus in a number: the hyphen, the
+// non-breaking hyphen, the figure, en and em dashes, the horizontal bar, the
+// minus sign, the hyphen bullet, the two- and three-em dashes and the small
+// and fullwidth forms (which NFKC has made plain dashes before). Raised and
+// lowered minus signs are not read as a dash (they are not on the line).
+bool DrawnAsADash(char32_t c)
+{
+    switch (c) {
+    case U'-':
+    case U'\u2010': // hyphen
+    case U'\u2011': // non-breaking hyphen
+    case U'\u2012': // figure dash
+    case U'\u2013': // en dash
+    case U'\u2014': // em dash
+    case U'\u2015': // horizontal bar
+    case U'\u2043': // hyphen bullet
+    case U'\u2212': // minus sign
+    case U'\u2E3A': // two-em dash
+    case U'\u2E3B': // three-em dash
+    case U'\uFE58': // small em dash
+    case U'\uFE63': // small hyphen-minus
+    case U'\uFF0D': // fullwidth hyphen-minus
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The compatibility form a number is read in: NFKC, except for the
+// characters that only show a digit or a letter raised, lowered, in a circle
+// or as a fraction ("²", "₂", "①", "½", "ª"): they are not the digit or letter
+// they show ("10²" is not "102", "①②" not "12", "12½" not "121⁄2"), so they
+// stay themselves. What NFKC reads as the same character (a fullwidth "５",
+// a font's "𝟓", a no-break space, a ligature) is folded.
+const icu::Normalizer2* NumberCompatibilityForm()
+{
+    static const icu::Normalizer2* form = [] () -> const icu::Normalizer2* {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
+        if (U_FAILURE(status))
+            return nullptr;
+        static icu::UnicodeSet folded(
+            icu::UnicodeString(u"[^[:Decomposition_Type=Super:][:Decomposition_Type=Sub:]"
+                               u"[:Decomposition_Type=Circle:][:Decomposition_Type=Fraction:]]"),
+            status);
+        if (U_FAILURE(status))
+            return nullptr;
+        folded.freeze();
+        static icu::FilteredNormalizer2 filtered(*nfkc, folded);
+        return &filtered;
+    }();
+    return form;
+}
+
+QString NumberCompatibilityText(const QString& text)
+{
+    const icu::Normalizer2* form = NumberCompatibilityForm();
+    if (!form)
+        return text.normalized(QString::NormalizationForm_KC);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString in(reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
+    const icu::UnicodeString out = form->normalize(in, status);
+    if (U_FAILURE(status))
+        return text.normalized(QString::NormalizationForm_KC);
+    return QString(reinterpret_cast<const QChar*>(out.getBuffer()), out.length());
+}
+
 // A text with a no-break space as a field's text writes it ("&nbsp;") a
 // blank.
 QString WithoutSpaceEntities(const QString& text)
@@ -930,9 +1004,9 @@ QString RegisterNumberText(const QString& typed)
     // a no-break space a blank); code points that show nothing are not read,
     // and the blanks of Unicode are blanks. What is left is composed again
     // (a mark may have stood apart from its letter by a removed point).
-    text = text.normalized(QString::NormalizationForm_KC);
+    text = NumberCompatibilityText(text);
     text = ReadableCodePoints(text);
-    text = text.normalized(QString::NormalizationForm_KC);
+    text = NumberCompatibilityText(text);
     return text.trimmed();
 }
 
@@ -966,13 +1040,27 @@ QString RegisterCodePointName(char32_t c)
 RegisterNumberKey::RegisterNumberKey(const QString& typed)
 {
     // The text as it reads, its case folded; marks stand apart from their
-    // letters while the letters are read ("é" is "е" with its acute).
-    QString text = RegisterNumberText(typed).toCaseFolded().normalized(QString::NormalizationForm_D);
-    for (QChar& c : text) {
-        if (const char16_t cyrillic = CyrillicDrawnAs(c.unicode()))
-            c = QChar(cyrillic);
+    // letters while the letters are read ("é" is "е" with its acute). The
+    // digits of every script are the digits the record's Number stores
+    // ("١٢٣" is "123"), every dash drawn as a short line is a hyphen, and a
+    // run of blanks is one blank (a blank still parts: "12 8" is not "128").
+    const QString text =
+        CParserNumbers::FoldDigits(RegisterNumberText(typed)).toCaseFolded().normalized(QString::NormalizationForm_D);
+    QString read;
+    read.reserve(text.size());
+    for (const uint point : text.toUcs4()) {
+        char32_t c = point;
+        if (c <= 0xFFFF) {
+            if (const char16_t cyrillic = CyrillicDrawnAs(char16_t(c)))
+                c = cyrillic;
+        }
+        if (DrawnAsADash(c))
+            c = U'-';
+        if (c == U' ' && read.endsWith(QLatin1Char(' ')))
+            continue;
+        read.append(QString::fromUcs4(&c, 1));
     }
-    key = text.normalized(QString::NormalizationForm_C);
+    key = read.normalized(QString::NormalizationForm_C);
 }
 
 bool RegisterNumberKey::SameAs(const RegisterNumberKey& other) const { return key == other.key; }
@@ -1068,10 +1156,21 @@ std::optional<int> ReadCardSum(const QString& text, QString* why)
     return reading.negative ? -value : value;
 }
 
-QString RegisterBodyText(CTervikDoc& document)
+QString RegisterBodyText(CTervikDoc& document, const QString& filedNumber)
 {
     static const QString kPageTail = QStringLiteral("</TD></TR></TBODY></TABLE></BODY></HTML>");
-    QString html = document.GetFinalHtml();
+    QString html;
+    if (StoredViewMode(document.body) == ViewModeEditText) {
+        html = fieldtext::WithDocumentNumber(document.GetFinalHtml(), document.registrationNumber, filedNumber);
+    } else {
+        const int ownNumber = document.m_nRegNumber;
+        const QString ownNumberText = document.registrationNumber;
+        document.registrationNumber = filedNumber;
+        document.m_nRegNumber = LeadingInteger(filedNumber);
+        html = document.GetFinalHtml();
+        document.registrationNumber = ownNumberText;
+        document.m_nRegNumber = ownNumber;
+    }
     // The page from its first DIV; the view's engine writes tags in lower case.
     const qsizetype div = html.indexOf(QStringLiteral("<DIV"), 0, Qt::CaseInsensitive);
     if (div >= 0) {

@@ -157,7 +157,8 @@ private:
 
 // A register number as it is stored wherever a number is saved (the card,
 // the tool): the text as a user reads it, in its plain compatibility form
-// (NFKC: "５" is "5"), without the code points that show nothing (Unicode's
+// (NFKC: "５" is "5"; but a raised, lowered, circled or fraction digit stays
+// itself: "10²" is not "102", "①" not "1", "½" not "1⁄2"), without the code points that show nothing (Unicode's
 // default ignorable code points and format characters: U+200B, U+2060,
 // U+FEFF, U+00AD, U+034F, variation selectors, Hangul fillers, tags ...),
 // with a no-break space written as "&nbsp;" and every blank of Unicode (and
@@ -179,7 +180,11 @@ QString RegisterCodePointName(char32_t c);
 // the same text as RegisterNumberText reads them (NFKC, what shows nothing
 // dropped), without regard to case as the database compares texts ("100-а"
 // is "100-А", "aB" is "Ab"), with each Latin letter read as the Cyrillic
-// letter it is drawn as (Latin "A5" is Cyrillic "А5", "XII" is "ХІІ"). A
+// letter it is drawn as (Latin "A5" is Cyrillic "А5", "XII" is "ХІІ"), the
+// digits of every script read as the digits the record's Number stores
+// ("١٢٣" is "123"), every dash drawn as a short line read as "-" ("12–7",
+// "12−7", "12‐7" are "12-7") and a run of blanks as one blank ("12  8" is
+// "12 8", which is not "128"). A
 // digit is never a letter nor a letter a digit ("16" and "1б", "3-15" and
 // "З-15", "10" and "1О", "15" and "l5", "111" and "III" are two numbers), and
 // zeros are digits like the others ("05" and "5" are two numbers).
@@ -214,5 +219,8 @@ std::optional<int> ReadCardSum(const QString& text, QString* why = nullptr);
 
 // Program A's document text that a new record stores as its Body: the page
 // style rule, CR LF and the page from its first "<DIV" (without the page's
-// closing tail).
-QString RegisterBodyText(CTervikDoc& document);
+// closing tail). The text states the number `filedNumber` the record is
+// given: a composed page is composed with it, a text edited by hand gets it
+// where its composition marked the number (fieldtext::WithDocumentNumber);
+// the document keeps its own number.
+QString RegisterBodyText(CTervikDoc& document, const QString& filedNumber);

@@ -467,8 +467,13 @@ bool CFilterDogovorovModel::Store(const QString& endDateFromText, const QString&
                 return false;
             }
             if (!why.isEmpty()) {
+                // A debt's example is whole roubles, as the debt is held: the
+                // settings' example without its fraction («1 234»).
+                QString example = CParserNumbers::NumberExample();
+                if (c != kFilterPrice && example.endsWith(QLatin1String("56")))
+                    example.chop(3);
                 ShowMessage(QStringLiteral("«%1»: «%2» не сумма: %3.\n\nВведите сумму, например %4.")
-                                .arg(BoundFieldName(c, upper), *bound, why, CParserNumbers::NumberExample()),
+                                .arg(BoundFieldName(c, upper), *bound, why, example),
                             MsgButtons::Ok, MsgIcon::Warning);
                 return false;
             }

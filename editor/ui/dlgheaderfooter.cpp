@@ -26,14 +26,19 @@ const int kOwnTextIds[2][4] = {{1321, 1322, 1323, 1324}, {1172, 1173, 1174, 1175
 QString Id(int id) { return QStringLiteral("id%1").arg(id); }
 
 // An edit with its up-down arrows.
+// The arrows take the bounds OK takes, and the field's full name (`name`,
+// which says whose it is) is what a refusal and a screen reader give.
 QLineEdit* NumberWithUpDown(QWidget* parent, QGridLayout* grid, int row, int editId, int upDownId,
-                            const QString& label, const QString& unit)
+                            const QString& label, const QString& name, int most, const QString& unit)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(Id(editId));
     edit->setMaximumWidth(60);
+    edit->setAccessibleName(name);
+    edit->setToolTip(name);
     auto* upDown = new CUpDown(edit, parent);
     upDown->setObjectName(Id(upDownId));
+    upDown->SetField(name, 0, most);
     auto* caption = new QLabel(label, parent);
     caption->setBuddy(edit);
     grid->addWidget(caption, row, 0);
@@ -54,28 +59,30 @@ DlgHeaderFooter::DlgHeaderFooter(CTervikDoc& document, QWidget* parent) : QDialo
     setWindowTitle(QStringLiteral("Колонтитулы"));
     setObjectName(QString::fromLatin1(kHeaderFooterIds[set]));
 
-    auto makeParameters = [&](const QString& title, int fontId, int sizeId, int sizeUpDown, int offsetId,
-                              int offsetUpDown, const QString& offsetLabel, int separatorId, CFontFaceCombo** font,
-                              QLineEdit** size, QLineEdit** offset, QCheckBox** separator) {
+    auto makeParameters = [&](const QString& title, int fontId, int sizeId, int sizeUpDown, const QString& sizeName,
+                              int offsetId, int offsetUpDown, const QString& offsetLabel, int separatorId,
+                              CFontFaceCombo** font, QLineEdit** size, QLineEdit** offset, QCheckBox** separator) {
         auto* group = new QGroupBox(title, this);
         auto* grid = new QGridLayout(group);
         *font = new CFontFaceCombo(group);
         (*font)->setObjectName(Id(fontId));
         grid->addWidget(new QLabel(QStringLiteral("Шрифт"), group), 0, 0);
         grid->addWidget(*font, 0, 1);
-        *size = NumberWithUpDown(group, grid, 1, sizeId, sizeUpDown, QStringLiteral("Размер"), QStringLiteral("пт"));
-        *offset = NumberWithUpDown(group, grid, 2, offsetId, offsetUpDown, offsetLabel, QStringLiteral("мм"));
+        *size = NumberWithUpDown(group, grid, 1, sizeId, sizeUpDown, QStringLiteral("Размер"), sizeName,
+                                 CHeaderFooterModel::kMostSize, QStringLiteral("пт"));
+        *offset = NumberWithUpDown(group, grid, 2, offsetId, offsetUpDown, offsetLabel, offsetLabel,
+                                   CHeaderFooterModel::kMostOffset, QStringLiteral("мм"));
         *separator = new QCheckBox(QStringLiteral("Разделитель"), group);
         (*separator)->setObjectName(Id(separatorId));
         grid->addWidget(*separator, 3, 1);
         return group;
     };
     QGroupBox* headerParameters = makeParameters(
-        QStringLiteral("Параметры верхнего колонтитула"), 1025, 1028, 1168, 1251, 1169, QStringLiteral("Отступ сверху"),
-        1040, &m_headerFont, &m_headerSize, &m_headerOffset, &m_headerSeparator);
+        QStringLiteral("Параметры верхнего колонтитула"), 1025, 1028, 1168, CHeaderFooterModel::HeaderSizeName(), 1251,
+        1169, QStringLiteral("Отступ сверху"), 1040, &m_headerFont, &m_headerSize, &m_headerOffset, &m_headerSeparator);
     QGroupBox* footerParameters = makeParameters(
-        QStringLiteral("Параметры нижнего колонтитула"), 1038, 1039, 1170, 1252, 1171, QStringLiteral("Отступ снизу"),
-        1041, &m_footerFont, &m_footerSize, &m_footerOffset, &m_footerSeparator);
+        QStringLiteral("Параметры нижнего колонтитула"), 1038, 1039, 1170, CHeaderFooterModel::FooterSizeName(), 1252,
+        1171, QStringLiteral("Отступ снизу"), 1041, &m_footerFont, &m_footerSize, &m_footerOffset, &m_footerSeparator);
 
     static const int firstIds[6] = {1029, 1032, 1035, 1042, 1045, 1048};
     const int* own = kOwnTextIds[set];

@@ -96,6 +96,7 @@ CDlgFormatEdit::CDlgFormatEdit(QWidget* parent) : QDialog(parent)
 
     auto fontGroup = [&](const QString& title, int faceId, int sizeId, int upDownId, const QString& face,
                          int32_t size, CFontFaceCombo** faceBox, QLineEdit** sizeBox) {
+        const QString sizeName = title + QStringLiteral(": размер");
         auto* group = new QGroupBox(title, this);
         auto* grid = new QGridLayout(group);
         *faceBox = new CFontFaceCombo(group);
@@ -107,6 +108,7 @@ CDlgFormatEdit::CDlgFormatEdit(QWidget* parent) : QDialog(parent)
         (*sizeBox)->setMaximumWidth(60);
         auto* upDown = new CUpDown(*sizeBox, group);
         upDown->setObjectName(formatedit_ui::Id(upDownId));
+        upDown->SetField(sizeName, 0, 65535);
         auto* label = new QLabel(QStringLiteral("Размер шрифта"), group);
         label->setWordWrap(true);
         label->setBuddy(*sizeBox);

@@ -63,7 +63,7 @@ CNewPageSetup::CNewPageSetup(CTervikDoc& document, QWidget* parent)
     m_paper->setEditable(kPaperListEditable[CurrentProfile().resourceSet]);
     m_paper->setInsertPolicy(QComboBox::NoInsert);
     for (const char* name : CNewPageSetupModel::kPaperNames)
-        m_paper->addItem(QString::fromLatin1(name));
+        m_paper->addItem(QString::fromUtf8(name));
     m_width = NumberEdit(sizeGroup, 1020);
     m_height = NumberEdit(sizeGroup, 1019);
     auto* sizeRow = new QHBoxLayout;
@@ -150,7 +150,7 @@ CNewPageSetup::CNewPageSetup(CTervikDoc& document, QWidget* parent)
 
 void CNewPageSetup::MatchSize()
 {
-    // A text that is no size matches no paper (0 is " User Defined").
+    // A text that is no size matches no paper (0 is " Другой размер").
     const auto read = [](const QLineEdit* edit) { return CNewPageSetupModel::ReadMillimetres(edit->text()).value_or(0); };
     const auto match = CNewPageSetupModel::MatchSize(read(m_width), read(m_height));
     m_paper->setCurrentIndex(match.paper);

@@ -110,7 +110,10 @@ QLineEdit* MakeNumberEdit(QWidget* parent, int id, QWidget** row)
     edit->setObjectName(QStringLiteral("id%1").arg(id));
     edit->setMaximumWidth(70);
     layout->addWidget(edit);
-    layout->addWidget(new CUpDown(edit, box));
+    // The arrows take the bounds OK takes (ParseDialogNumber).
+    auto* upDown = new CUpDown(edit, box);
+    upDown->SetField(QString(), 0, kMostDialogNumber);
+    layout->addWidget(upDown);
     layout->addStretch();
     *row = box;
     return edit;

@@ -26,8 +26,17 @@ CUpDown::CUpDown(QLineEdit* buddy, QWidget* parent) : QWidget(parent), m_buddy(b
     }
 }
 
+void CUpDown::SetField(const QString& name, qint64 least, qint64 most)
+{
+    m_name = name;
+    m_least = least;
+    m_most = most;
+}
+
 QString CUpDown::FieldName() const
 {
+    if (!m_name.isEmpty())
+        return m_name;
     // The label whose buddy the box is, as the dialog shows it.
     if (const QWidget* window = m_buddy->window()) {
         for (const QLabel* label : window->findChildren<QLabel*>()) {
@@ -43,15 +52,15 @@ QString CUpDown::FieldName() const
 
 void CUpDown::Step(int step)
 {
-    // An empty box counts from 0; a text that is no whole number is read
-    // by the one number reader and refused with the reason, and the box
-    // keeps it. The reader stops at its bounds before anything is added.
+    // An empty box counts from 0; a text that is no whole number within the
+    // field's bounds is read by the one number reader and refused with the
+    // reason, and the box keeps it. A step past a bound is not taken.
     const QString text = m_buddy->text();
     qint64 number = 0;
     if (!text.trimmed().isEmpty()) {
         QString refusal;
         const std::optional<qint64> read =
-            CParserNumbers::ReadFieldInteger(FieldName(), text, -kMostStepped, kMostStepped, &refusal);
+            CParserNumbers::ReadFieldInteger(FieldName(), text, m_least, m_most, &refusal);
         if (!read) {
             ShowMessage(refusal, MsgButtons::Ok, MsgIcon::Warning);
             m_buddy->setFocus();
@@ -61,7 +70,7 @@ void CUpDown::Step(int step)
         number = *read;
     }
     const qint64 value = number + step;
-    if (value < -kMostStepped || value > kMostStepped)
+    if (value < m_least || value > m_most)
         return;
     m_buddy->setText(QString::number(value));
 }

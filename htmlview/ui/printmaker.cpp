@@ -114,7 +114,7 @@ QByteArray PdfPages(const QByteArray& pdf, int first, int last, QString* error)
         const int count = int(pages.size());
         if (first < 1 || last > count || last < first) {
             if (error)
-                *error = QStringLiteral("pages %1-%2 of %3").arg(first).arg(last).arg(count);
+                *error = QStringLiteral("страницы %1–%2 из %3").arg(first).arg(last).arg(count);
             return QByteArray();
         }
         for (int i = 0; i < count; ++i)

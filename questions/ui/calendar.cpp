@@ -71,7 +71,7 @@ CCalendar::CCalendar(const QString& text_, QWidget* parent)
     forms->addWidget(m_short);
     forms->addWidget(m_long);
     forms->addStretch(1);
-    auto* format = new QPushButton(QStringLiteral("Format"), this);
+    auto* format = new QPushButton(QStringLiteral("Формат"), this);
     format->setObjectName(QStringLiteral("id1003"));
     format->setEnabled(false);
     format->hide();

@@ -41,8 +41,6 @@ const VariableDialogLook kVariableLooks[2] = {
 };
 
 // The up-down beside the lines edit steps the number within this range.
-constexpr int kVardefLinesLeast = 0;
-constexpr int kVardefLinesMost = 100;
 
 QString VardefId(int id) { return QStringLiteral("id%1").arg(id); }
 
@@ -164,8 +162,21 @@ CDlgVvod::CDlgVvod(const QString& name_, const QString& prompt_, const QString& 
     upDownLayout->setContentsMargins(0, 0, 0, 0);
     upDownLayout->setSpacing(0);
     auto step = [this](int delta) {
-        const int next = qBound(kVardefLinesLeast, ReadLinesNumber(m_lines->text()) + delta, kVardefLinesMost);
-        m_lines->setText(QString::number(next));
+        // The arrows read the count as OK does: an empty box counts from 0;
+        // a text that is no count is refused with the reason and kept.
+        int count = 0;
+        if (!m_lines->text().trimmed().isEmpty()) {
+            QString refusal;
+            const std::optional<int> read = ReadLinesCount(m_lines->text(), &refusal);
+            if (!read) {
+                ShowMessage(refusal, MsgButtons::Ok, MsgIcon::Warning);
+                m_lines->setFocus();
+                m_lines->selectAll();
+                return;
+            }
+            count = *read;
+        }
+        m_lines->setText(QString::number(qBound(kLinesCountLeast, count + delta, kLinesCountMost)));
     };
     for (int delta : {1, -1}) {
         auto* arrow = new QToolButton(upDown);

@@ -327,7 +327,7 @@ TEST(DocxReader, PartLimit)
     EXPECT_FALSE(package.ReadPart(QStringLiteral("word/document.xml"), data, present, &why, 100000));
     EXPECT_TRUE(present);
     EXPECT_TRUE(data.isEmpty());
-    EXPECT_TRUE(why.contains(QStringLiteral("more than"))) << qPrintable(why);
+    EXPECT_TRUE(why.contains(QStringLiteral("больше чем в"))) << qPrintable(why);
 
     ASSERT_TRUE(package.ReadPart(QStringLiteral("word/document.xml"), data, present, &why, big.size()));
     EXPECT_EQ(data, big) << "a part exactly at the limit is read whole";
@@ -372,7 +372,7 @@ TEST(DocxReader, DocumentBeyondTheBoundsIsRefused)
             EXPECT_FALSE(document.blocks.empty());
         } else {
             EXPECT_TRUE(document.blocks.empty());
-            EXPECT_TRUE(why.contains(QStringLiteral("larger than a template takes"))) << qPrintable(why);
+            EXPECT_TRUE(why.contains(QStringLiteral("больше, чем вмещает шаблон"))) << qPrintable(why);
         }
     }
 }

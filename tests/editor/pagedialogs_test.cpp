@@ -1,6 +1,8 @@
 // The page set-up and header/footer dialogs' logic.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "editor/headerfootermodel.h"
 #include "editor/pagesetupmodel.h"
 #include "htmlview/printlayout.h"
@@ -28,7 +30,7 @@ TEST(PageSetupModelTest, MatchingSizes)
         std::optional<bool> landscape;
     } const cases[] = {
         {210, 297, 8, false}, {297, 210, 8, true},  {420, 420, 0, true}, {420, 297, 7, true},
-        {200, 200, 0, true},  {145, 210, 9, false}, {0, 297, 0, std::nullopt}, {216, 0, 0, std::nullopt},
+        {200, 200, 0, true},  {148, 210, 9, false}, {145, 210, 0, false}, {0, 297, 0, std::nullopt}, {216, 0, 0, std::nullopt},
         {216, 279, 2, false}, {4, 2970, 0, false},
     };
     for (const Case& c : cases) {
@@ -36,7 +38,24 @@ TEST(PageSetupModelTest, MatchingSizes)
         EXPECT_EQ(m.paper, c.paper) << c.width << "x" << c.height;
         EXPECT_EQ(m.landscape, c.landscape) << c.width << "x" << c.height;
     }
-    EXPECT_STREQ(CNewPageSetupModel::kPaperNames[9], " A5 (145x210mm)");
+    EXPECT_STREQ(CNewPageSetupModel::kPaperNames[9], " A5 (148x210mm)");
+    // Every paper's name states the size it sets (millimetres, or inches
+    // rounded to whole millimetres), and the sizes are the standard ones.
+    const struct {
+        int paper, width, height;
+    } standard[] = {{1, 216, 330}, {2, 216, 279}, {3, 140, 216}, {4, 216, 356}, {5, 184, 267}, {6, 279, 432},
+                    {7, 297, 420}, {8, 210, 297}, {9, 148, 210}, {10, 250, 353}, {11, 176, 250}, {12, 162, 229}};
+    for (const auto& p : standard) {
+        EXPECT_EQ(CNewPageSetupModel::kPaperWidths[p.paper], p.width) << p.paper;
+        EXPECT_EQ(CNewPageSetupModel::kPaperHeights[p.paper], p.height) << p.paper;
+        const QString name = QString::fromUtf8(CNewPageSetupModel::kPaperNames[p.paper]);
+        static const QRegularExpression kSize(QStringLiteral("\\(([0-9.]+)x([0-9.]+)(mm|\")\\)$"));
+        const QRegularExpressionMatch m = kSize.match(name);
+        ASSERT_TRUE(m.hasMatch()) << name.toStdString();
+        const double unit = m.captured(3) == QLatin1String("mm") ? 1.0 : 25.4;
+        EXPECT_EQ(qRound(m.captured(1).toDouble() * unit), p.width) << name.toStdString();
+        EXPECT_EQ(qRound(m.captured(2).toDouble() * unit), p.height) << name.toStdString();
+    }
 }
 
 TEST(PageSetupModelTest, StartPickAndOrientation)
@@ -67,7 +86,7 @@ TEST(PageSetupModelTest, StartPickAndOrientation)
     const auto a5 = CNewPageSetupModel(landscape).PickPaper(9);
     ASSERT_TRUE(a5.has_value());
     EXPECT_EQ(a5->width, 210);
-    EXPECT_EQ(a5->height, 145);
+    EXPECT_EQ(a5->height, 148);
     EXPECT_TRUE(a5->landscape);
     EXPECT_FALSE(CNewPageSetupModel(landscape).PickPaper(0).has_value());
     EXPECT_FALSE(CNewPageSetupModel(landscape).PickPaper(13).has_value());

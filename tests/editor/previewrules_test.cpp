@@ -42,10 +42,10 @@ TEST(PreviewRulesTest, Ranges)
     } const cases[] = {
         {{K::AllPages, 0, 0, 1}, 5, true, 1, 5, ""},
         {{K::PageRange, 2, 4, 1}, 5, true, 2, 4, ""},
-        {{K::PageRange, 3, 2, 1}, 5, false, 3, 2, "Error: Start page greater than end page"},
-        {{K::PageRange, 6, 8, 1}, 5, false, 6, 8, "Error: Start page greater than number of pages in print job."},
+        {{K::PageRange, 3, 2, 1}, 5, false, 3, 2, "Ошибка: начальная страница больше конечной."},
+        {{K::PageRange, 6, 8, 1}, 5, false, 6, 8, "Ошибка: начальная страница больше числа страниц документа."},
         {{K::PageRange, 4, 9, 1}, 5, true, 4, 5,
-         "Warning: End page greater than number of pages in print job. Continuing Print Job."},
+         "Внимание: конечная страница больше числа страниц документа. Будут напечатаны страницы до последней."},
         // The current page prints the page shown, never an empty job.
         {{K::CurrentPage, 0, 0, 3}, 5, true, 3, 3, ""},
         {{K::CurrentPage, 0, 0, 9}, 5, true, 1, 1, ""},
@@ -53,7 +53,7 @@ TEST(PreviewRulesTest, Ranges)
     for (const Case& c : cases) {
         const PrintRange r = ResolvePrintRange(c.choice, c.pages);
         EXPECT_EQ(r.print, c.print) << c.choice.from << "-" << c.choice.to;
-        EXPECT_EQ(r.alert, QString::fromLatin1(c.alert));
+        EXPECT_EQ(r.alert, QString::fromUtf8(c.alert));
         if (r.print) {
             EXPECT_EQ(r.first, c.first);
             EXPECT_EQ(r.last, c.last);

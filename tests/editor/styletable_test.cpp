@@ -121,7 +121,7 @@ TEST(StyleFileTest, AMissingFileIsReportedOnceAndTheFirstWriteCreatesIt)
     MessageRecorder messages;
     StyleTableSet set;
     EXPECT_EQ(set.Load(path), StyleFileState::Missing);
-    ASSERT_EQ(messages.Texts(), QStringList{QStringLiteral("'stl.dat' is not found")});
+    ASSERT_EQ(messages.Texts(), QStringList{QStringLiteral("Файл «stl.dat» не найден.")});
     EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::None);
 
     CPar filled;

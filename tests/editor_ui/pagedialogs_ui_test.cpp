@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "common/uitest.h"
 #include "editor/installedfonts.h"
@@ -57,14 +58,14 @@ TEST(PageSetupDialogTest, TypingMatchesPaperAndOrientation)
         const char* paper;
         bool landscape;
     } const steps[] = {
-        {width, "420", " User Defined", true}, // equal sides
+        {width, "420", " Другой размер", true}, // equal sides
         {height, "297", " A3 (297x420mm)", true},
-        {width, "200", " User Defined", false},
-        {height, "200", " User Defined", true},
+        {width, "200", " Другой размер", false},
+        {height, "200", " Другой размер", true},
     };
     for (const Step& s : steps) {
         Retype(s.edit, QString::fromLatin1(s.text));
-        EXPECT_EQ(paper->currentText(), QString::fromLatin1(s.paper)) << s.text;
+        EXPECT_EQ(paper->currentText(), QString::fromUtf8(s.paper)) << s.text;
         EXPECT_EQ(landscape->isChecked(), s.landscape) << s.text;
     }
     // Portrait clicked with 297 × 210: exchanged; clicked again: nothing changes.
@@ -80,9 +81,9 @@ TEST(PageSetupDialogTest, TypingMatchesPaperAndOrientation)
     // A picked paper keeps the page's stored orientation (portrait here).
     paper->setFocus();
     paper->activated(9);
-    EXPECT_EQ(width->text(), QStringLiteral("145"));
+    EXPECT_EQ(width->text(), QStringLiteral("148"));
     EXPECT_EQ(height->text(), QStringLiteral("210"));
-    EXPECT_EQ(paper->currentText(), QStringLiteral(" A5 (145x210mm)"));
+    EXPECT_EQ(paper->currentText(), QStringLiteral(" A5 (148x210mm)"));
 
     // A size that only starts with a number («210abc») matches no paper and
     // is refused at OK with the field named: the dialog stays open on it and
@@ -100,7 +101,7 @@ TEST(PageSetupDialogTest, TypingMatchesPaperAndOrientation)
         MessageRecorder messages;
         Retype(b.edit, QString::fromUtf8(b.text));
         if (b.edit == width) {
-            EXPECT_EQ(paper->currentText(), QStringLiteral(" User Defined"));
+            EXPECT_EQ(paper->currentText(), QStringLiteral(" Другой размер"));
         }
         QTest::keyClick(b.edit, Qt::Key_Return);
         ASSERT_EQ(messages.Texts().size(), 1) << b.text;
@@ -117,7 +118,7 @@ TEST(PageSetupDialogTest, TypingMatchesPaperAndOrientation)
     QTest::keyClick(Control<QLineEdit>(&dialog, 1021), Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dialog.Changed());
-    EXPECT_EQ(page.real1, 145.0);
+    EXPECT_EQ(page.real1, 148.0);
     EXPECT_EQ(page.val4, 19);
 }
 
@@ -180,6 +181,60 @@ TEST(HeaderFooterDialogTest, LinesChecksAndFaces)
     EXPECT_EQ(setup.paragraphs[1].header.flag, 0);
     EXPECT_EQ(setup.paragraphs[1].header.text1, QStringLiteral("первая"));
     g_installedFonts = saved;
+}
+
+// The arrows beside the sizes and offsets take the bounds OK takes and name
+// the field as OK does: whose size it is, the header's or the footer's.
+TEST(HeaderFooterDialogTest, ArrowsTakeTheFieldsBoundsAndName)
+{
+    SetCurrentProgram(ProgramId::A);
+    CTervikDoc doc;
+    doc.body.InitNewTemplate(3);
+    MessageRecorder messages;
+    DlgHeaderFooter dialog(doc);
+    dialog.show();
+    const struct {
+        int edit;
+        int upDown;
+        const char* typed;
+        const char* arrow;
+        const char* shown;
+        const char* refusal; // null: taken
+    } cases[] = {
+        {1028, 1168, "65535", "up", "65535", nullptr},
+        {1028, 1168, "0", "down", "0", nullptr},
+        {1028, 1168, "12", "up", "13", nullptr},
+        {1028, 1168, "70000", "up", "70000",
+         "«Размер шрифта верхнего колонтитула»: «70000» не подходит: оно должно быть от 0 до 65535."},
+        {1039, 1170, "-1", "up", "-1",
+         "«Размер шрифта нижнего колонтитула»: «-1» не подходит: оно должно быть от 0 до 65535."},
+        {1251, 1169, "100", "up", "100", nullptr},
+        {1251, 1169, "150", "down", "150", "«Отступ сверху»: «150» не подходит: оно должно быть от 0 до 100."},
+        {1252, 1171, "7y", "up", "7y", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.Clear();
+        auto* edit = Control<QLineEdit>(&dialog, c.edit);
+        edit->setText(QString::fromUtf8(c.typed));
+        auto* upDown = Control<QWidget>(&dialog, c.upDown);
+        QToolButton* arrow = upDown->findChildren<QToolButton*>().value(QLatin1String(c.arrow) == "up" ? 0 : 1);
+        ASSERT_NE(arrow, nullptr);
+        QTest::mouseClick(arrow, Qt::LeftButton);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.shown));
+        if (c.refusal) {
+            EXPECT_EQ(messages.Texts(), QStringList{QString::fromUtf8(c.refusal)});
+        } else if (QString::fromUtf8(c.typed) == QLatin1String("7y")) {
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts().front().startsWith(QStringLiteral("«Отступ снизу»: «7y» не подходит")))
+                << messages.Texts().front().toStdString();
+        } else {
+            EXPECT_TRUE(messages.Texts().isEmpty());
+        }
+    }
+    // Both sizes are «Размер» in their groups, and say whose they are.
+    EXPECT_EQ(Control<QLineEdit>(&dialog, 1028)->accessibleName(), QStringLiteral("Размер шрифта верхнего колонтитула"));
+    EXPECT_EQ(Control<QLineEdit>(&dialog, 1039)->accessibleName(), QStringLiteral("Размер шрифта нижнего колонтитула"));
 }
 
 } // namespace

@@ -257,8 +257,8 @@ TEST_F(PrintUiTest, PrintDialogRangesAndHighlightOnEveryPath)
     } const cases[] = {
         {QPrinter::AllPages, 0, 0, true, 3, ""},
         {QPrinter::PageRange, 2, 9, true, 2,
-         "Warning: End page greater than number of pages in print job. Continuing Print Job."},
-        {QPrinter::PageRange, 5, 6, true, 0, "Error: Start page greater than number of pages in print job."},
+         "Внимание: конечная страница больше числа страниц документа. Будут напечатаны страницы до последней."},
+        {QPrinter::PageRange, 5, 6, true, 0, "Ошибка: начальная страница больше числа страниц документа."},
         {QPrinter::CurrentPage, 0, 0, true, 1, ""},
         {QPrinter::AllPages, 0, 0, false, 0, ""},
     };
@@ -277,7 +277,7 @@ TEST_F(PrintUiTest, PrintDialogRangesAndHighlightOnEveryPath)
         });
         EXPECT_EQ(g_appState.highlightText, 1) << c.from;
         EXPECT_EQ(printed, c.pages > 0) << c.from << "-" << c.to;
-        EXPECT_EQ(messages.Texts(), c.alert[0] ? QStringList{QString::fromLatin1(c.alert)} : QStringList())
+        EXPECT_EQ(messages.Texts(), c.alert[0] ? QStringList{QString::fromUtf8(c.alert)} : QStringList())
             << c.from;
         if (c.pages > 0) {
             EXPECT_EQ(PdfFileTexts(printerFile).size(), c.pages) << c.from;

@@ -289,7 +289,7 @@ protected:
 TEST_F(StyleListUiTest, WithoutAFileTheFirstStyleCreatesItAndOkAppliesTheSelectedStyle)
 {
     CStyles2 dialog(doc);
-    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("'stl.dat' is not found")});
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Файл «stl.dat» не найден.")});
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Список стилей форматирования"));

@@ -196,10 +196,43 @@ TEST_F(ExpanderTest, HighlightingWrapsPlainValuesOnly)
     AddVariable(QStringLiteral("Отступ"), QStringLiteral("   слово"));
     AddVariable(QStringLiteral("Разметка"), QStringLiteral("{/}x"));
     const QString span = QStringLiteral("<SPAN STYLE='color:#00007D'>%1</SPAN>");
-    EXPECT_EQ(Expand(QStringLiteral("[{отступ}]")), QStringLiteral("[") + span.arg(QStringLiteral("слово")) + "]");
+    // The blanks before a value stay where the document has them, outside
+    // the coloured run.
+    EXPECT_EQ(Expand(QStringLiteral("[{отступ}]")), QStringLiteral("[   ") + span.arg(QStringLiteral("слово")) + "]");
     EXPECT_EQ(Expand(QStringLiteral("[{}]")), QStringLiteral("[&nbsp;]"));
     EXPECT_EQ(Expand(QStringLiteral("[{Неизвестная}]")), QStringLiteral("[]"));
     EXPECT_EQ(Expand(QStringLiteral("[{Разметка}]")), QStringLiteral("[<br />x]"));
+}
+
+// What the document shows between words stays there when it is
+// highlighted: a highlighted text without its colour is the text composed
+// without highlighting.
+TEST_F(ExpanderTest, HighlightingKeepsTheBlanksBetweenWords)
+{
+    AddVariable(QStringLiteral("Вид"), QStringLiteral(" займа"));
+    AddVariable(QStringLiteral("Процентный заем"), QStringLiteral("нет"));
+    const char* const texts[] = {
+        "Договор{вид}",
+        "a{ЕСЛИ: НЕ процентный заем ТО \" b \"}c",
+        "a{\" \"}b",
+        "a{\"  \"}b{\" x\"}",
+        "{вид}вместе",
+        "[{Срок}]",
+    };
+    for (const char* t : texts) {
+        const QString text = QString::fromUtf8(t);
+        doc.highlightFields = 0;
+        const QString plain = Expand(text);
+        doc.highlightFields = 1;
+        QString highlighted = Expand(text);
+        highlighted.remove(QStringLiteral("<SPAN STYLE='color:#00007D'>"));
+        highlighted.remove(QStringLiteral("</SPAN>"));
+        EXPECT_EQ(highlighted, plain) << t;
+    }
+    doc.highlightFields = 1;
+    EXPECT_EQ(Expand(QStringLiteral("Договор{вид}")), QStringLiteral("Договор <SPAN STYLE='color:#00007D'>займа</SPAN>"));
+    EXPECT_EQ(Expand(QStringLiteral("a{\" \"}b")), QStringLiteral("a b"));
+    doc.highlightFields = 0;
 }
 
 TEST_F(ExpanderTest, StrayOrUnclosedBracesKeepTheRestAsItStands)

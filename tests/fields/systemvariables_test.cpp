@@ -1,6 +1,8 @@
 // System variables: every name, for a document created on Friday 5 January
 // 2024, and what reaches the page through the expander.
 #include "fieldtest.h"
+#include "document/appstate.h"
+#include "fields/fieldtext.h"
 #include "platform/oledate.h"
 #include "platform/program.h"
 
@@ -200,6 +202,53 @@ TEST_F(SystemVariableTest, RegistrationNumberIsText)
 {
     doc.registrationNumber = QStringLiteral("12<3>");
     EXPECT_EQ(System(QStringLiteral("НомерДокумента")), QStringLiteral("12&lt;3&gt;"));
+}
+
+// A text composed for editing by hand marks where a field put the document's
+// number, so that its filing can put the number the record gets there; other
+// modes, other fields and a number used inside a condition are not marked.
+TEST_F(SystemVariableTest, TheNumberIsMarkedInATextComposedForEditing)
+{
+    const auto u = [](const char* text) { return QString::fromUtf8(text); };
+    doc.registrationNumber.clear();
+    const struct {
+        int mode;
+        const char* text;
+        const char* expanded;
+    } cases[] = {
+        {ViewModeEditText, "№ {НОМЕРДОКУМЕНТА}.", "№ <SPAN class=tervik-number></SPAN>."},
+        {ViewModeEditText, "№ { номердокумента }", "№ <SPAN class=tervik-number></SPAN>"},
+        {ViewModeEditText, "{DocumentNumber}", "<SPAN class=tervik-number></SPAN>"},
+        {ViewModeEditText, "{ЕСЛИ: НОМЕРДОКУМЕНТА = \"\" ТО \"без номера\"}", "без номера"},
+        {ViewModeEditText, "{ДАТАДОКУМЕНТА}", "05.01.2024"},
+        {ViewModeCompose, "№ {НОМЕРДОКУМЕНТА}.", "№ ."},
+        {ViewModeChangeTemplate, "№ {НОМЕРДОКУМЕНТА}.", "№ ."},
+    };
+    for (const auto& c : cases) {
+        doc.m_nComposeMode = c.mode;
+        EXPECT_EQ(Expand(u(c.text)), u(c.expanded)) << c.text;
+    }
+    doc.m_nComposeMode = 0;
+
+    // Filing puts the record's number into every marker that still shows the
+    // number the text was composed with.
+    const struct {
+        const char* page;
+        const char* shown;
+        const char* filed;
+        const char* result;
+    } filings[] = {
+        {"№ <SPAN class=tervik-number></SPAN>.", "", "5", "№ <SPAN class=tervik-number>5</SPAN>."},
+        {"<p>№ <span class=\"tervik-number\"></span> и <span class=\"tervik-number\"></span></p>", "", "7-К",
+         "<p>№ <span class=\"tervik-number\">7-К</span> и <span class=\"tervik-number\">7-К</span></p>"},
+        {"№ <span class=\"tervik-number\"><b>15</b></span>", "15", "5", "№ <span class=\"tervik-number\">5</span>"},
+        {"№ <span class=\"tervik-number\">3 по ручному</span>", "", "5",
+         "№ <span class=\"tervik-number\">3 по ручному</span>"},
+        {"№ <span class=\"tervik-number\">15</span>", "15", "1<2>", "№ <span class=\"tervik-number\">1&lt;2&gt;</span>"},
+        {"№ <span class=\"other\"></span>", "", "5", "№ <span class=\"other\"></span>"},
+    };
+    for (const auto& f : filings)
+        EXPECT_EQ(fieldtext::WithDocumentNumber(u(f.page), u(f.shown), u(f.filed)), u(f.result)) << f.page;
 }
 
 } // namespace

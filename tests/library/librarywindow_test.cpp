@@ -146,7 +146,7 @@ TEST_F(LibrarySearchFiles, FirstLibraryReadWinsAndDamagedOnesAreNamed)
     EXPECT_EQ(FindSearchFolder(list, QStringLiteral("Нет такого")), QString());
     // The search tells which library it left out, and why.
     EXPECT_EQ(DamagedSearchLibrariesText(damaged),
-              QStringLiteral("Error on opening/saving of the library\n\nНе удалось прочитать файл библиотеки \"%1\".\n"
+              QStringLiteral("Ошибка при открытии или сохранении библиотеки\n\nНе удалось прочитать файл библиотеки \"%1\".\n"
                              "Причина: файл обрывается, не дойдя до конца своих данных.\nЕе шаблонов нет в списке "
                              "поиска. Файл остается как есть.")
                   .arg(root + QStringLiteral("Битая/Битая.ltr")));
@@ -367,7 +367,7 @@ TEST_F(LibraryWindowFiles, DamagedLibraryShowsWhatWasReadAndIsNeverWrittenBack)
     LibraryTreeModel tree;
     const LibraryWindowFile file = LoadLibraryForWindow(tree, path);
     ASSERT_EQ(messages.Texts().size(), 1);
-    EXPECT_TRUE(messages.Texts().first().startsWith(QString::fromLatin1(kLibraryErrorMessage) + QStringLiteral("\n\n")))
+    EXPECT_TRUE(messages.Texts().first().startsWith(QString::fromUtf8(kLibraryErrorMessage) + QStringLiteral("\n\n")))
         << messages.Texts().first().toStdString();
     // The items before the damage are there to be reached, with their files.
     // ("два" is cut short: it is not shown.)
@@ -435,7 +435,7 @@ TEST_F(LibraryWindowFiles, DamagedLibraryIsToldWithTheFileTheReasonAndWhatWasKep
         LibraryTreeModel tree;
         const LibraryWindowFile file = LoadLibraryForWindow(tree, path);
         EXPECT_EQ(messages.Texts(),
-                  QStringList{QStringLiteral("Error on opening/saving of the library\n\nНе удалось прочитать файл "
+                  QStringList{QStringLiteral("Ошибка при открытии или сохранении библиотеки\n\nНе удалось прочитать файл "
                                              "библиотеки \"%1\".\nПричина: %2.\n%3")
                                   .arg(path, QString::fromUtf8(c.reason), QString::fromUtf8(c.kept))})
             << c.name;
@@ -568,7 +568,7 @@ TEST_F(LibraryWindowFiles, AFolderThatRefusesTheNewFileIsToldWithTheReason)
     EXPECT_EQ(out[2], QStringLiteral("quiet"));
     EXPECT_EQ(out[3], QStringLiteral("not stored"));
     EXPECT_EQ(out[4], QStringLiteral("not written"));
-    EXPECT_TRUE(out[5].startsWith(QString::fromLatin1(kLibraryErrorMessage)
+    EXPECT_TRUE(out[5].startsWith(QString::fromUtf8(kLibraryErrorMessage)
                                   + QStringLiteral("\n\nБиблиотека \"Закрытая\" не сохранена: ее файл \"%1\" не "
                                                    "удалось записать (%2")
                                         .arg(shownPath, reason)))

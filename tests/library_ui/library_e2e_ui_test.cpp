@@ -474,7 +474,7 @@ TEST_F(LibraryE2eUiTest, ProgramBDamagedBinderLibraryMakesNothing)
     auto window = Open(LibraryModeBinders);
     // The library's message, then the file, the reason and what was kept.
     ASSERT_EQ(messages.Texts(),
-              QStringList{U("Error on opening/saving of the library\n\nНе удалось прочитать файл библиотеки \"%1\".\n"
+              QStringList{U("Ошибка при открытии или сохранении библиотеки\n\nНе удалось прочитать файл библиотеки \"%1\".\n"
                             "Причина: файл обрывается, не дойдя до конца своих данных.\nПоказано то, что прочитано до "
                             "повреждения. Файл остается как есть: программа не записывает его заново.")
                               .arg(binders)});

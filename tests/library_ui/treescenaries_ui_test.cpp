@@ -213,7 +213,7 @@ TEST_F(LibraryWindowUiTest, DamagedLibraryShowsWhatWasReadAndIsNotWrittenBack)
     ASSERT_TRUE(testenv::WriteFileBytes(libraryPath, bytes));
     auto window = Open();
     EXPECT_EQ(messages.Texts(),
-              QStringList{QStringLiteral("Error on opening/saving of the library\n\nНе удалось прочитать файл "
+              QStringList{QStringLiteral("Ошибка при открытии или сохранении библиотеки\n\nНе удалось прочитать файл "
                                          "библиотеки \"%1\".\nПричина: файл обрывается, не дойдя до конца своих "
                                          "данных.\nПоказано то, что прочитано до повреждения. Файл остается как есть: "
                                          "программа не записывает его заново.")

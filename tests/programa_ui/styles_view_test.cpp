@@ -121,7 +121,7 @@ TEST_F(StylesViewTest, ACreatedAndChangedStyleIsAppliedAndThePageComposedInIt)
                   Click(list, 1);
               });
     EXPECT_EQ(services.runs, 1);
-    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("'stl.dat' is not found")});
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Файл «stl.dat» не найден.")});
     EXPECT_TRUE(BodyShows(QStringLiteral("Liberation Mono"))) << qPrintable(view->GetBodyHtml().right(400));
     const CPun& clause = doc.body.bodyTree.GetRaz(doc.body.FindClauseSection())->paragraphs[0].items[0];
     EXPECT_EQ(clause.val0, 15);

@@ -351,6 +351,49 @@ TEST_F(FilingTest, TheFiledTextAndTheDocumentStateTheCardsNumber)
     CTervikDoc::SetRegisterServices(previous);
 }
 
+// A text edited by hand («Правка») is filed as typed, with the card's number
+// where the text was composed with the number (the number it showed, empty
+// before the first filing); a number the user changed there stays.
+TEST_F(FilingTest, AnEditedTextIsFiledWithTheCardsNumber)
+{
+    NextNumberOffered numbers;
+    IRegisterServices* previous = CTervikDoc::SetRegisterServices(&numbers);
+    MakeBinder(U("Договоры"), {U("{город}")});
+    const struct {
+        const char* page;
+        const char* typed; // null: the offered one kept
+        const char* body;
+    } cases[] = {
+        {"<div class=page><p>ДОГОВОР ЗАЙМА № <span class=\"tervik-number\"></span> исправлен</p></div>", "5",
+         "<div class=page><p>ДОГОВОР ЗАЙМА № <span class=\"tervik-number\">5</span> исправлен</p></DIV>"},
+        {"<div class=page><p>№ <span class=\"tervik-number\"></span></p></div>", nullptr,
+         "<div class=page><p>№ <span class=\"tervik-number\">6</span></p></DIV>"},
+        {"<div class=page><p>№ <span class=\"tervik-number\">12-А</span></p></div>", "5",
+         "<div class=page><p>№ <span class=\"tervik-number\">12-А</span></p></DIV>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        auto doc = MakeDocument(U("Договоры"));
+        doc->registrationNumber.clear();
+        doc->m_nRegNumber = 0;
+        SetStoredViewMode(doc->body, ViewModeEditText);
+        page.html = U(c.page);
+        host.actions = {CardAction::Ok};
+        host.edit = [&c](BinderRecordValues& values) {
+            if (c.typed != nullptr) {
+                values.numberText = U(c.typed);
+                values.number = LeadingInteger(values.numberText);
+            }
+        };
+        ASSERT_TRUE(SaveToBinder(*doc, host));
+        const QList<StoredRecord> records = Records(U("Договоры"));
+        ASSERT_FALSE(records.isEmpty());
+        EXPECT_EQ(records.last().numberS, c.typed ? U(c.typed) : U("6"));
+        EXPECT_TRUE(records.last().body.endsWith(U(c.body))) << records.last().body.toStdString();
+    }
+    CTervikDoc::SetRegisterServices(previous);
+}
+
 TEST_F(FilingTest, CancelWritesNothing)
 {
     MakeBinder(U("Договоры"), {U("{город}")});

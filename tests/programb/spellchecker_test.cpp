@@ -243,22 +243,25 @@ TEST_F(SpellCheck, ReplacementsAreEscapedAndLaterWordsFoundThroughTheShift)
 
 TEST_F(SpellCheck, WordsAtTheEdgesAndAcrossLineBreaksAreReplacedExactly)
 {
+    // A line break of the markup is white space: the words on both sides of
+    // it are two words, each replaced in place, the line breaks kept.
     Languages({QStringLiteral("ok")});
-    ASSERT_EQ(Start(QStringLiteral("frst ok wo\r\nrd\r\n ok lst")), SpellStep::WrongWord);
+    ASSERT_EQ(Start(QStringLiteral("frst ok wrd\r\nsecnd\r\n ok lst")), SpellStep::WrongWord);
     EXPECT_EQ(checker->WrongWord(), QStringLiteral("frst"));
     checker->OnWordEdited(QStringLiteral("first"));
     ASSERT_EQ(Run(checker->OnChange()), SpellStep::WrongWord);
-    EXPECT_EQ(checker->WrongWord(), QStringLiteral("word"));
-    EXPECT_EQ(checker->PreviewTemplate(), QStringLiteral("first ok %%shold%%\r\n ok lst"));
+    EXPECT_EQ(checker->WrongWord(), QStringLiteral("wrd"));
+    EXPECT_EQ(checker->PreviewTemplate(), QStringLiteral("first ok %%shold%%\r\nsecnd\r\n ok lst"));
     checker->OnWordEdited(QStringLiteral("word"));
-    checker->OnWordEdited(QStringLiteral("words"));
+    ASSERT_EQ(Run(checker->OnChange()), SpellStep::WrongWord);
+    EXPECT_EQ(checker->WrongWord(), QStringLiteral("secnd"));
+    checker->OnWordEdited(QStringLiteral("second"));
     ASSERT_EQ(Run(checker->OnChange()), SpellStep::WrongWord);
     EXPECT_EQ(checker->WrongWord(), QStringLiteral("lst"));
     checker->OnWordEdited(QStringLiteral("last"));
     ASSERT_EQ(Run(checker->OnChange()), SpellStep::Finished);
-    // The line break inside the word stays where it was; only the letters change.
-    EXPECT_EQ(checker->Text(), QStringLiteral("first ok wo\r\nrds\r\n ok last"));
-    EXPECT_EQ(checker->ChangedCount(), 3);
+    EXPECT_EQ(checker->Text(), QStringLiteral("first ok word\r\nsecond\r\n ok last"));
+    EXPECT_EQ(checker->ChangedCount(), 4);
 }
 
 // The check stops only at the words a reader sees: no entity's name, no tag

@@ -1,7 +1,7 @@
 // The words of an HTML text as a reader sees them: separators, digits,
 // character references read as their characters, markup (inline tags inside a
 // word, other tags ending it, attributes, comments, scripts, tags typed as
-// text), CR LF inside a word, and each word's run in the text; and a
+// text), line breaks of the markup between words, and each word's run in the text; and a
 // replacement that changes only the letters of the word.
 #include <gtest/gtest.h>
 
@@ -65,7 +65,14 @@ TEST(SplitHtmlIntoWords, SeparatesWordsAndKeepsTheirRuns)
                                                        "<style>p{font:Arial}</style>в"),
          {{"аб", 0, 16}, {"в", 76, 77}}},
         {"'>' inside a quoted attribute", QStringLiteral("<span title=\"a>b\">слово</span>"), {{"слово", 18, 23}}},
-        {"CR LF inside a word", QStringLiteral("ab\r\ncd ef"), {{"abcd", 0, 6}, {"ef", 7, 9}}},
+        // A line break of the markup is white space: it parts words, in
+        // text, between tags and in preformatted text alike.
+        {"CR LF between letters", QStringLiteral("ab\r\ncd ef"), {{"ab", 0, 2}, {"cd", 4, 6}, {"ef", 7, 9}}},
+        {"LF between words", QStringLiteral("слово\nдругое"), {{"слово", 0, 5}, {"другое", 6, 12}}},
+        {"CR alone", QStringLiteral("слово\rдругое"), {{"слово", 0, 5}, {"другое", 6, 12}}},
+        {"LF between inline tags", QStringLiteral("<b>слово</b>\n<i>другое</i>"), {{"слово", 3, 8}, {"другое", 16, 22}}},
+        {"LF in preformatted text", QStringLiteral("<pre>слово\nдругое</pre>"), {{"слово", 5, 10}, {"другое", 11, 17}}},
+        {"inline tags without a break stay one word", QStringLiteral("<b>сло</b><i>во</i>"), {{"слово", 3, 15}}},
         {"CR LF after a word", QStringLiteral("ab\r\n cd"), {{"ab", 0, 2}, {"cd", 5, 7}}},
         {"markup and attributes", QStringLiteral("<p class=\"Мир\" style='x:y'>слово</p>"), {{"слово", 27, 32}}},
         {"words at both ends", QStringLiteral("начало <b>x</b> конец"), {{"начало", 0, 6}, {"x", 10, 11}, {"конец", 16, 21}}},
@@ -139,7 +146,7 @@ TEST(ReplaceWordInRun, ChangesOnlyTheLettersThatDiffer)
          QStringLiteral("сло&shy;вом")},
         {"markup in the replacement is escaped", QStringLiteral("<p>слво</p>"), 0, QStringLiteral("a<b>&c"),
          QStringLiteral("<p>a&lt;b&gt;&amp;c</p>")},
-        {"a line break inside the word", QStringLiteral("wo\r\nrd ok"), 0, QStringLiteral("words"),
+        {"a line break of the markup parts words", QStringLiteral("wo\r\nrd ok"), 1, QStringLiteral("rds"),
          QStringLiteral("wo\r\nrds ok")},
         {"quotes in the replacement stay as text", QStringLiteral("<p>слво</p>"), 0, QStringLiteral("«a\"b'c»"),
          QStringLiteral("<p>«a\"b'c»</p>")},

@@ -123,20 +123,15 @@ TEST(VariableDefinitionTest, NameCleaningAndLines)
     const QString longName = QString(5000, QChar(u'я')) + QStringLiteral("   ") + QString(5000, QChar(u'б'));
     EXPECT_EQ(CleanVariableName(longName).size(), 10001);
 
-    EXPECT_EQ(ReadLinesNumber(QStringLiteral("3")), 3);
-    EXPECT_EQ(ReadLinesNumber(QStringLiteral(" 12 ")), 12);
-    EXPECT_EQ(ReadLinesNumber(QStringLiteral("-2")), -2);
-    EXPECT_EQ(ReadLinesNumber(QStringLiteral("три")), 0);
-    EXPECT_EQ(ReadLinesNumber(QString()), 0);
-
-    // At OK the count is read whole, 0 to 100, or refused with the reason:
-    // never the number a text starts with, never a count past the list's.
+    // At OK and at the arrows the count is read whole by the one field
+    // reader, 0 to 100, or refused with the field and the reason: never the
+    // number a text starts with, never a count past the list's.
     struct Lines {
         const char16_t* typed;
         int count; // -1: refused
     } const counts[] = {
         {u"3", 3}, {u" 12 ", 12}, {u"\t7", 7}, {u"\u00a07", 7}, {u"\uff11\uff12", 12}, {u"0", 0}, {u"100", 100},
-        {u"3abc", -1}, {u"-2", -1}, {u"+5", -1}, {u"\u22125", -1}, {u"5,", -1}, {u"1e1", -1}, {u"0x10", -1},
+        {u"3abc", -1}, {u"7y", -1}, {u"-2", -1}, {u"\u22125", -1}, {u"5,5", -1}, {u"1e1", -1}, {u"0x10", -1},
         {u"101", -1}, {u"999999999999", -1}, {u"три", -1}, {u"", -1}, {u"  ", -1},
     };
     for (const Lines& c : counts) {
@@ -145,7 +140,7 @@ TEST(VariableDefinitionTest, NameCleaningAndLines)
         const std::optional<int> read = ReadLinesCount(typed, &reason);
         if (c.count < 0) {
             EXPECT_FALSE(read.has_value()) << typed.toStdString();
-            EXPECT_TRUE(reason.contains(QStringLiteral("от 0 до 100"))) << reason.toStdString();
+            EXPECT_TRUE(reason.startsWith(QStringLiteral("«Число строк»: "))) << reason.toStdString();
         } else {
             EXPECT_EQ(read.value_or(-1), c.count) << typed.toStdString() << ": " << reason.toStdString();
         }

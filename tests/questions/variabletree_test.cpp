@@ -281,7 +281,8 @@ TEST(VariableTreeTest, TemporaryVariableSearchCodes)
         std::optional<int> code;
     };
     const Case cases[] = {
-        {QStringLiteral("шапка"), (0 << 16) | 777},
+        // Part 0 opens on its text, not on the structure view (777).
+        {QStringLiteral("шапка"), kTextOfPartZero},
         {QStringLiteral("итог сумма"), (777 << 16) | 0},
         {QStringLiteral("подвал"), (2 << 16) | 777},
         // The last part is searched first.
@@ -300,7 +301,7 @@ TEST(VariableTreeTest, TemporaryVariableSearchCodes)
     doc.m_nArchivedId = 5;
     EXPECT_EQ(FindTemporaryVariableCode(doc, QStringLiteral("пеня")), std::nullopt);
     EXPECT_EQ(FindTemporaryVariableCode(doc, QStringLiteral("итог сумма")), std::nullopt);
-    EXPECT_EQ(FindTemporaryVariableCode(doc, QStringLiteral("шапка")), std::optional<int>(777));
+    EXPECT_EQ(FindTemporaryVariableCode(doc, QStringLiteral("шапка")), std::optional<int>(kTextOfPartZero));
 }
 
 TEST(VariableTreeTest, TreeStateRoundTripInPageTwo)

@@ -182,6 +182,34 @@ TEST_F(VardefUiTest, OpensWithTheStoredVariableAndCancelKeepsIt)
     auto* upDown = Control<QWidget>(&text, vardef::kLinesUpDown);
     QTest::mouseClick(upDown->findChild<QToolButton*>(QStringLiteral("up")), Qt::LeftButton);
     EXPECT_EQ(Control<QLineEdit>(&text, vardef::kLinesEdit)->text(), QStringLiteral("3"));
+
+    // The arrows read the count as OK does: a text that is no count is
+    // refused with the field named and kept; the count stays within 0 … 100;
+    // an empty box counts from 0.
+    const struct {
+        const char* typed;
+        const char* arrow;
+        const char* shown;
+        bool refused;
+    } steps[] = {
+        {"7y", "up", "7y", true},      {"3x", "down", "3x", true},  {"1e1", "up", "1e1", true},
+        {"500", "up", "500", true},    {"-2", "down", "-2", true},  {"\uff11\uff12", "up", "13", false},
+        {" 7 ", "down", "6", false},   {"100", "up", "100", false}, {"0", "down", "0", false},
+        {"", "up", "1", false},
+    };
+    for (const auto& c : steps) {
+        messages.Clear();
+        auto* lines = Control<QLineEdit>(&text, vardef::kLinesEdit);
+        lines->setText(QString::fromUtf8(c.typed));
+        QTest::mouseClick(upDown->findChild<QToolButton*>(QString::fromLatin1(c.arrow)), Qt::LeftButton);
+        EXPECT_EQ(lines->text(), QString::fromUtf8(c.shown)) << c.typed;
+        if (c.refused) {
+            ASSERT_EQ(messages.Texts().size(), 1) << c.typed;
+            EXPECT_TRUE(messages.Texts().front().startsWith(QStringLiteral("«Число строк»: «"))) << S(messages.Texts().front());
+        } else {
+            EXPECT_TRUE(messages.Texts().isEmpty()) << c.typed;
+        }
+    }
 }
 
 TEST_F(VardefUiTest, InvalidNameKeepsTheDialogOpenAfterTheMessage)

@@ -357,6 +357,35 @@ TEST_F(WizardUiTest, TabGoesThroughAnswersPickersAndCommandsInOrder)
               QStringLiteral("id1171 id1172 id1173 id1174 id1274 id32785 id2182 id1 id2 id1171"));
 }
 
+// At its least width the page shows its whole row of buttons: «Изменить»,
+// «‹ Назад», «Далее ›», «OK» and «Отмена» inside the window, none cut off.
+TEST_F(WizardUiTest, TheButtonRowIsWholeAtTheLeastWidth)
+{
+    CRaz& second = *doc.body.dialogTree.sections.Add();
+    second.header.text1 = QStringLiteral("Стороны");
+    second.header.real1 = 500;
+    second.header.val5 = 150;
+    AddVar(second, 0, QStringLiteral("продавец"), QStringLiteral("Продавец"));
+    bool checked = false;
+    Script({[&](CDynamicDialogWindow& w) {
+        // Narrowed as far as it goes (the label column dragged to the
+        // left lays the page out at its least width).
+        w.DragLabelColumn(-10000);
+        EXPECT_EQ(w.width(), w.minimumWidth());
+        for (const char* id : {"id32785", "id2183", "id2182", "id1", "id2"}) {
+            const QWidget* button = w.findChild<QWidget*>(QString::fromLatin1(id));
+            ASSERT_NE(button, nullptr) << id;
+            const QRect inWindow(button->mapTo(&w, QPoint(0, 0)), button->size());
+            EXPECT_GE(inWindow.left(), 0) << id;
+            EXPECT_LE(inWindow.right(), w.width() - 1) << id;
+        }
+        checked = true;
+        w.reject();
+    }});
+    RunQuestionWizard(doc, 0);
+    EXPECT_TRUE(checked);
+}
+
 // On a shown, active page the user types an answer, presses Tab and types the
 // next answer: each text lands in its own field, the one-line and the
 // multi-line alike, and Shift+Tab goes back field by field. The clear buttons

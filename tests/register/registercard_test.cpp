@@ -152,7 +152,15 @@ public:
     QString html;
     QString ComposePageHtml(CTervikDoc&, int) override { return html; }
     QString ComposePrintHtml(CTervikDoc&, int) override { return html; }
-    QString GetFinalHtml(CTervikDoc&) override { return html; }
+    // "%NUMBER%" in a composed page stands for the document's register
+    // number, as the number field composes it; a text edited by hand is the
+    // page as it stands.
+    QString GetFinalHtml(CTervikDoc& doc) override
+    {
+        if (StoredViewMode(doc.body) == ViewModeEditText)
+            return html;
+        return QString(html).replace(QStringLiteral("%NUMBER%"), doc.registrationNumber);
+    }
     QString WrapTextForEditing(CTervikDoc&, const QString& text, int) override { return text; }
 };
 
@@ -880,10 +888,30 @@ TEST_P(RegisterCardBackendTest, ANumberIsComparedAsItReads)
         {u"9", Taken, u"9"},
         {u"09\uFE0F", Saved, u"09"},
         // Decimal digits of another script are digits: the number is checked
-        // and its leading number read ("١٣" is 13), and it is not "13".
+        // and its leading number read ("١٣" is 13, as its record's Number
+        // stores it), so "13" in any script is the number a record holds.
         {u"\u0661\u0663", Taken, u"\u0661\u0663"},
-        {u"13", Saved, u"13"},
-        {u"\u0967\u0969", Saved, u"\u0967\u0969"},
+        {u"13", Taken, u"\u0661\u0663"},
+        {u"\u0967\u0969", Taken, u"\u0661\u0663"},
+        {u"\u0661\u0664", Saved, u"\u0661\u0664"},
+        // A dash drawn as a short line is a hyphen: "12-5" is held whichever
+        // dash is typed; a slash or a blank is no dash.
+        {u"12\u20105", Taken, u"12-5"},
+        {u"12\u20135", Taken, u"12-5"},
+        {u"12\u22125", Taken, u"12-5"},
+        {u"125", Saved, u"125"},
+        // A run of blanks is one blank, whichever blanks are typed; a blank
+        // still parts ("128" and "12-8" are other numbers).
+        {u"12 8", Taken, u"12 8"},
+        {u"12  8", Taken, u"12 8"},
+        {u"12\u00A08", Taken, u"12 8"},
+        {u"128", Saved, u"128"},
+        // A digit raised, lowered, in a circle or in a fraction is no digit:
+        // "10²" is not "102", "①②" not "12", "12½" not "121⁄2".
+        {u"10\u00B2", Saved, u"10\u00B2"},
+        {u"\u2460\u2461", Saved, u"\u2460\u2461"},
+        {u"12\u00BD", Saved, u"12\u00BD"},
+        {u"\U0001D7CF\U0001D7CE\U0001D7D0", Taken, u"102"},
         // Other numbers, stored as they read.
         {u"\uFF15\uFF10\u200B", Saved, u"50"},
         {u"0", Saved, u"0"},
@@ -929,6 +957,10 @@ TEST_P(RegisterCardBackendTest, ANumberIsComparedAsItReads)
         Insert({{"NumberS", U("\u034F9")}, {"Number", 0}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
         Insert({{"NumberS", U("12")}, {"Number", 12}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
         Insert({{"NumberS", U("\u0661\u0663")}, {"Number", 13}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
+        Insert({{"NumberS", U("12-5")}, {"Number", 12}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
+        Insert({{"NumberS", U("12 8")}, {"Number", 12}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
+        Insert({{"NumberS", U("102")}, {"Number", 102}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
+        Insert({{"NumberS", U("121")}, {"Number", 121}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
         const int before = Count();
 
         auto doc = MakeContract();
@@ -1130,8 +1162,21 @@ TEST(RegisterNumberRule, TextKeyAndRefusedCharacters)
         {"ТЕКС-1", "TEKC-1", true}, {"Р-1", "P-1", true},      {"é1", "е́1", true},  {"D5", "Д5", false},
         // Compatibility forms and what shows nothing.
         {"１５", "15", true},       {"5​", "5", true},    {"Ａ5", "А5", true},       {"5 6", "5 6", true},
-        // Decimal digits of another script are digits of their own.
-        {"١٢", "12", false},        {"१२", "12", false},       {"١٢", "١٢", true},
+        // Decimal digits of another script are the digits a record's Number
+        // stores.
+        {"١٢", "12", true},         {"१२", "12", true},        {"١٢", "١٢", true},        {"١٢٣", "123", true},
+        {"١٢", "١٣", false},        {"١٢", "12а", false},
+        // Dashes drawn as a short line are one; a run of blanks is one blank,
+        // and a blank parts.
+        {"12-5", "12‐5", true},     {"12-8", "12‑8", true},    {"12-6", "12−6", true},    {"12-7", "12–7", true},
+        {"12-7", "12—7", true},     {"12-7", "12‒7", true},    {"12-7", "12﹣7", true},    {"12-7", "12－7", true},
+        {"12-7", "12/7", false},    {"12-7", "127", false},    {"12-7", "12 7", false},   {"12-7", "12_7", false},
+        {"12-7", "12⁻7", false},    {"12-7", "12--7", false},  {"12 8", "12  8", true},   {"12 8", "12\u00A08", true},
+        {"12 8", "12\u2003\u3000 8", true},     {"12 8", "128", false},    {"12 - 8", "12-8", false}, {"1 2 8", "12 8", false},
+        // A digit raised, lowered, in a circle or a fraction is no digit; a
+        // fullwidth or a font's digit is.
+        {"10²", "102", false},      {"10₂", "102", false},     {"①②", "12", false},       {"12½", "121⁄2", false},
+        {"12½", "12½", true},       {"10²", "10²", true},      {"１０２", "102", true},    {"𝟏𝟐", "12", true},
         // Ordinary numbers with Cyrillic letters, typed with Latin look-alikes.
         {"12/2024-ОК", "12/2024-OK", true}, {"12/2024-ОК", "12/2024-ок", true}, {"12/2024-ОК", "12/2024-ОТ", false},
         {"ДУ-5", "ДY-5", true},      {"у-5", "Y-5", true},      {"ТО-1", "TO-1", true},
@@ -1142,6 +1187,14 @@ TEST(RegisterNumberRule, TextKeyAndRefusedCharacters)
     };
     for (const auto& p : pairs)
         EXPECT_EQ(same(p.a, p.b), p.one) << p.a << " / " << p.b;
+    // What the record's Number stores for such numbers.
+    EXPECT_EQ(RegisterNumberText(U("10²")), U("10²"));
+    EXPECT_EQ(RegisterNumberText(U("12½")), U("12½"));
+    EXPECT_EQ(RegisterNumberText(U("①②")), U("①②"));
+    EXPECT_EQ(RegisterNumberText(U("ＡＢ-１２")), U("AB-12"));
+    EXPECT_EQ(LeadingInteger(RegisterNumberText(U("10²"))), 10);
+    EXPECT_EQ(LeadingInteger(RegisterNumberText(U("12½"))), 12);
+    EXPECT_EQ(LeadingInteger(RegisterNumberText(U("①②"))), 0);
     EXPECT_EQ(LeadingInteger(U("١٢/А")), 12);
     EXPECT_EQ(LeadingInteger(U("१२३")), 123);
     EXPECT_FALSE(RegisterNumberFits(U("٩٩٩٩٩٩٩٩٩٩٩٩")));
@@ -1751,7 +1804,51 @@ TEST_F(RegisterCardTest, TheBodyTextIsThePageFromItsFirstDiv)
     };
     for (const auto& c : cases) {
         page.html = U(c.html);
-        EXPECT_EQ(RegisterBodyText(*doc), style + U(c.body)) << c.html;
+        EXPECT_EQ(RegisterBodyText(*doc, doc->registrationNumber), style + U(c.body)) << c.html;
+    }
+}
+
+// A new record's text states the number the card stores, the number offered
+// or one typed: a composed page is composed with it, a text edited by hand
+// gets it where the number was composed (unless the user changed it there);
+// the document keeps its own number.
+TEST_F(RegisterCardTest, TheFiledTextStatesTheCardsNumber)
+{
+    const struct {
+        const char* name;
+        bool edited;
+        const char* page;
+        const char* typed; // null: the number offered
+        const char* body;
+    } cases[] = {
+        {"composed, offered", false, "<DIV><P>ДОГОВОР № %NUMBER%</P></DIV>", nullptr, "<DIV><P>ДОГОВОР № 15</P></DIV>"},
+        {"composed, typed", false, "<DIV><P>ДОГОВОР № %NUMBER%</P></DIV>", "5-К",
+         "<DIV><P>ДОГОВОР № 5-К</P></DIV>"},
+        {"edited, typed", true, "<div><p>ДОГОВОР № <span class=\"tervik-number\">15</span> изменён</p></div>", "5",
+         "<div><p>ДОГОВОР № <span class=\"tervik-number\">5</span> изменён</p></div>"},
+        {"edited, offered", true, "<div><p>№ <span class=\"tervik-number\">15</span></p></div>", nullptr,
+         "<div><p>№ <span class=\"tervik-number\">15</span></p></div>"},
+        {"edited, the number changed by hand", true, "<div><p>№ <span class=\"tervik-number\">15-А</span></p></div>",
+         "5", "<div><p>№ <span class=\"tervik-number\">15-А</span></p></div>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        auto doc = MakeContract();
+        doc->registrationNumber = U("15");
+        doc->m_nRegNumber = 15;
+        SetStoredViewMode(doc->body, c.edited ? ViewModeEditText : 0);
+        page.html = U(c.page);
+        CRegisterCard card(doc.get(), -1, 0, kCardNormal);
+        card.numberText = c.typed ? U(c.typed) : U("15");
+        ASSERT_EQ(card.Save(), CardSaveOutcome::Saved) << messages.Texts().join(u'|').toStdString();
+        EXPECT_TRUE(Row(card.savedRecordId).value("Body").toString().endsWith(U(c.body)))
+            << Row(card.savedRecordId).value("Body").toString().toStdString();
+        EXPECT_EQ(doc->registrationNumber, U("15"));
+        EXPECT_EQ(doc->m_nRegNumber, 15);
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        ASSERT_TRUE(db.Execute(QStringLiteral("DELETE FROM %1").arg(QuotedRegisterTable())));
     }
 }
 

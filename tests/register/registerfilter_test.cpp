@@ -594,7 +594,7 @@ TEST_F(FilterModelTest, RefusedInputStoresNothing)
          },
          QString(), QString(),
          U("«Долг контрагента до»: «1234567,89» не сумма: долг хранится в целых рублях, без копеек.\n\n"
-           "Введите сумму, например 1 234,56.")},
+           "Введите сумму, например 1 234.")},
         {"an end date that names no day",
          [](CFilterDogovorovModel& m) { m.checked[kFilterEndDate] = true; }, U("31.02.2024"), U("01.03.2024"),
          U("Введите дату и/или время.")},
@@ -614,14 +614,14 @@ TEST_F(FilterModelTest, RefusedInputStoresNothing)
              m.toText[kFilterDebt] = U("1 2345");
          },
          QString(), QString(), U("«Долг контрагента до»: «1 2345» не сумма: цифры разбиты на группы не по три или в нём больше одного "
-                                 "десятичного разделителя.\n\nВведите сумму, например 1 234,56.")},
+                                 "десятичного разделителя.\n\nВведите сумму, например 1 234.")},
         {"a debt bound with kopecks",
          [](CFilterDogovorovModel& m) {
              m.checked[kFilterCredit] = true;
              m.fromText[kFilterCredit] = U("12,5");
          },
          QString(), QString(), U("«Кредиторский долг от»: «12,5» не сумма: долг хранится в целых рублях, без копеек.\n\n"
-                                 "Введите сумму, например 1 234,56.")},
+                                 "Введите сумму, например 1 234.")},
         {"a price bound with a tenth of a kopeck",
          [](CFilterDogovorovModel& m) {
              m.checked[kFilterPrice] = true;
@@ -637,21 +637,21 @@ TEST_F(FilterModelTest, RefusedInputStoresNothing)
              m.fromText[kFilterDebt] = U("12.7");
          },
          QString(), QString(), U("«Долг контрагента от»: «12.7» не сумма: долг хранится в целых рублях, без копеек.\n\n"
-                                 "Введите сумму, например 1 234,56.")},
+                                 "Введите сумму, например 1 234.")},
         {"a debt bound in exponent form",
          [](CFilterDogovorovModel& m) {
              m.checked[kFilterDebt] = true;
              m.toText[kFilterDebt] = U("1e1");
          },
          QString(), QString(), U("«Долг контрагента до»: «1e1» не сумма: в нём есть буквы, а число пишут цифрами, без слов и "
-                                 "единиц.\n\nВведите сумму, например 1 234,56.")},
+                                 "единиц.\n\nВведите сумму, например 1 234.")},
         {"a credit bound with letters after it",
          [](CFilterDogovorovModel& m) {
              m.checked[kFilterCredit] = true;
              m.toText[kFilterCredit] = U("210abc");
          },
          QString(), QString(), U("«Кредиторский долг до»: «210abc» не сумма: в нём есть буквы, а число пишут цифрами, без "
-                                 "слов и единиц.\n\nВведите сумму, например 1 234,56.")},
+                                 "слов и единиц.\n\nВведите сумму, например 1 234.")},
     };
     for (const auto& c : cases) {
         messages.Clear();

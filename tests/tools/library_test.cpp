@@ -113,7 +113,7 @@ TEST_F(LibraryTool, BadFilesAndUsage)
         EXPECT_TRUE(run.out.isEmpty()) << c.name;
         EXPECT_FALSE(run.err.isEmpty()) << c.name;
         if (c.code == 1) {
-            EXPECT_TRUE(run.Err().contains(QStringLiteral("Error on opening/saving of the library"))) << c.name;
+            EXPECT_TRUE(run.Err().contains(QStringLiteral("Ошибка при открытии или сохранении библиотеки"))) << c.name;
         }
     }
 }
