@@ -181,8 +181,12 @@ qsizetype FindPersonName(const QStringList& words)
     const qsizetype patronymic = TrailingPatronymicWords(words);
     if (patronymic > 0 && n >= patronymic + 2 && IsNameWord(words.at(n - patronymic - 1))
         && IsNameWord(words.at(n - patronymic - 2))) {
-        const qsizetype start = n - patronymic - 2;
-        return start > 0 && IsSurnameParticle(words.at(start - 1)) ? start - 1 : start;
+        // Every particle before the surname belongs to it and stays as written
+        // («Ван Дер Берг», «де ла Круз»), never a word naming the person.
+        qsizetype start = n - patronymic - 2;
+        while (start > 0 && IsSurnameParticle(words.at(start - 1)))
+            --start;
+        return start;
     }
     if (n < 2 || n > 4 || !IsPersonPrefix(words.at(0)))
         return -1;
@@ -357,16 +361,18 @@ QString DeclineLoneSurname(const QString& word, int fieldCase)
             PhraseTraceNote(QStringLiteral("a Georgian surname the dictionary does not know stays as written"));
         return word;
     }
-    // A man's surname alone («Пушкин», «Ильин», «Голицын»): a word in -ов, -ев,
-    // -ёв, -ин, -ын that the dictionary knows as no common noun in the nominative
-    // singular (a place's name, a possessive adjective or another noun's plural
-    // of the same letters it may know: «Пушкин», «Ильин», «Зайцев») declines as
-    // a man's surname, the accusative a person's; «Магазин», «Остров» stay
-    // things. A town after «г.» goes its own way.
+    // A man's surname alone («Ильин», «Голицын»): a word in -ов, -ев, -ёв, -ин,
+    // -ын that the dictionary knows as no noun in the nominative singular (a
+    // possessive adjective or another noun's plural of the same letters it may
+    // know: «Ильин», «Зайцев») declines as a man's surname, the accusative a
+    // person's; «Магазин», «Остров» stay things, and a place or a body the
+    // dictionary knows («Дмитров», «Ростов», «Пушкин», «Минфин») keeps a place's
+    // forms alone: its surname's reading needs a first name beside it or the
+    // surname kind. A town after «г.» goes its own way.
     if (word.size() >= 5 && EndsWithAny(lower, {u"ов", u"ев", u"ёв", u"ин", u"ын"})
         && HasVowelBefore(lower, lower.size() - 2)) {
         for (const WordReading& r : GetWordReadings(lower))
-            if (r.partOfSpeech == kWordNoun && !r.properName && !r.plural && r.grammaticalCase == kWordNominative)
+            if (r.partOfSpeech == kWordNoun && !r.plural && r.grammaticalCase == kWordNominative)
                 return {};
         if (PhraseTracing())
             PhraseTraceNote(QStringLiteral("a capitalised word in -ов, -ев, -ин, -ын the dictionary knows as no "

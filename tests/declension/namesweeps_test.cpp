@@ -911,6 +911,56 @@ TEST(NameSweep, AStreetNamedForAPersonKeepsTheName)
     Check("street + first name and surname in the genitive", phrases, 60);
 }
 
+// A street named after a rank and a man (a rank, a title or a rank with its own
+// complement in the genitive, then his surname in the genitive): the street noun
+// declines, the rank and the name keep their case, never read as a first name and
+// a woman's surname; after a word naming a person the same words stay too, and a
+// rank in the nominative before a surname agrees with it.
+TEST(NameSweep, AStreetNamedAfterARankAndAManKeepsThem)
+{
+    const char16_t* const streets[] = {
+        u"улица|улицы|улице|улицу|улицей|улице",           u"проспект|проспекта|проспекту|проспект|проспектом|проспекте",
+        u"площадь|площади|площади|площадь|площадью|площади", u"переулок|переулка|переулку|переулок|переулком|переулке",
+        u"бульвар|бульвара|бульвару|бульвар|бульваром|бульваре",
+        u"набережная|набережной|набережной|набережную|набережной|набережной",
+        u"шоссе|шоссе|шоссе|шоссе|шоссе|шоссе",             u"проезд|проезда|проезду|проезд|проездом|проезде",
+        u"аллея|аллеи|аллее|аллею|аллеей|аллее",             u"тупик|тупика|тупику|тупик|тупиком|тупике",
+        u"ул.|ул.|ул.|ул.|ул.|ул.",                          u"брат|брата|брату|брата|братом|брате",
+        u"внучка|внучки|внучке|внучку|внучкой|внучке"};
+    const QStringList ranks = {u"Маршала"_qs,   u"Академика"_qs,  u"Генерала"_qs,   u"Адмирала"_qs,
+                               u"Космонавта"_qs, u"Героя"_qs,      u"Лётчика-космонавта"_qs,
+                               u"Героя Советского Союза"_qs, u"Генерала армии"_qs, u"Маршала Советского Союза"_qs,
+                               u"Профессора"_qs, u"Полковника"_qs, u"Капитана"_qs,   u"Композитора"_qs,
+                               u"Писателя"_qs,  u"Лейтенанта"_qs, u"Летчика"_qs};
+    const QStringList surnames = {u"Жукова"_qs,   u"Королёва"_qs, u"Павлова"_qs,   u"Сахарова"_qs,  u"Гагарина"_qs,
+                                  u"Кутузова"_qs, u"Ушакова"_qs,  u"Леонова"_qs,   u"Карбышева"_qs, u"Петрова"_qs,
+                                  u"Ильина"_qs,   u"Нахимова"_qs, u"Бирюзова"_qs,  u"Сорокина"_qs,  u"Голицына"_qs};
+    std::vector<SweptPhrase> phrases;
+    int k = 0;
+    for (const char16_t* street : streets) {
+        const Forms forms = Split(street);
+        for (const QString& rank : ranks) {
+            const QString& surname = surnames.at(k++ % surnames.size());
+            SweptPhrase phrase{{forms.front()}, {forms}};
+            for (const QString& word : rank.split(u' '))
+                phrase.words << word, phrase.expected << Same(word);
+            phrase.words << surname;
+            phrase.expected << Same(surname);
+            phrases.push_back(phrase);
+        }
+    }
+    Check("street + rank + a man's surname in the genitive", phrases, 200);
+    std::vector<SweptPhrase> apposition;
+    for (const auto& [rank, surname] :
+         {std::pair{u"маршал|маршала|маршалу|маршала|маршалом|маршале", u"Жуков|Жукова|Жукову|Жукова|Жуковым|Жукове"},
+          std::pair{u"академик|академика|академику|академика|академиком|академике",
+                    u"Павлов|Павлова|Павлову|Павлова|Павловым|Павлове"},
+          std::pair{u"генерал|генерала|генералу|генерала|генералом|генерале",
+                    u"Ильин|Ильина|Ильину|Ильина|Ильиным|Ильине"}})
+        apposition.push_back({{Split(rank).front(), Split(surname).front()}, {Split(rank), Split(surname)}});
+    Check("rank in the nominative + surname", apposition, 3);
+}
+
 TEST(NameSweep, ATownInThePluralStaysAfterItsAbbreviation)
 {
     std::vector<SweptPhrase> phrases;
@@ -1231,15 +1281,15 @@ TEST(NameSweep, AWomanAndAShortFirstNameAreReadByTheirForms)
 }
 
 // A capitalised word in -ов, -ев, -ин, -ын alone that the dictionary knows as no
-// common noun (it may know a town or a possessive adjective of its letters)
-// declines as a man's surname, the accusative a person's; a common noun of that
-// ending stays a thing, and a town after «г.» keeps a town's endings; a Georgian
-// surname stays.
+// noun (it may know a possessive adjective or a plural of its letters) declines
+// as a man's surname, the accusative a person's; a common noun of that ending
+// stays a thing, and a place or a body the dictionary knows keeps a place's
+// forms, alone and after «г.»; a Georgian surname stays.
 TEST(NameSweep, ASurnameAloneDeclinesAsAMansSurname)
 {
     std::vector<SweptPhrase> phrases;
     for (const char16_t* surname :
-         {u"Пушкин|Пушкина|Пушкину|Пушкина|Пушкиным|Пушкине", u"Сорокин|Сорокина|Сорокину|Сорокина|Сорокиным|Сорокине",
+         {u"Сорокин|Сорокина|Сорокину|Сорокина|Сорокиным|Сорокине",
           u"Ильин|Ильина|Ильину|Ильина|Ильиным|Ильине", u"Голицын|Голицына|Голицыну|Голицына|Голицыным|Голицыне",
           u"Фомин|Фомина|Фомину|Фомина|Фоминым|Фомине", u"Петров|Петрова|Петрову|Петрова|Петровым|Петрове",
           u"Зайцев|Зайцева|Зайцеву|Зайцева|Зайцевым|Зайцеве", u"Медведев|Медведева|Медведеву|Медведева|Медведевым|Медведеве"})
@@ -1247,7 +1297,12 @@ TEST(NameSweep, ASurnameAloneDeclinesAsAMansSurname)
     for (const char16_t* thing : {u"Магазин|Магазина|Магазину|Магазин|Магазином|Магазине",
                                   u"Камин|Камина|Камину|Камин|Камином|Камине",
                                   u"Остров|Острова|Острову|Остров|Островом|Острове",
-                                  u"Кремль|Кремля|Кремлю|Кремль|Кремлем|Кремле"})
+                                  u"Кремль|Кремля|Кремлю|Кремль|Кремлем|Кремле",
+                                  u"Пушкин|Пушкина|Пушкину|Пушкин|Пушкином|Пушкине",
+                                  u"Дмитров|Дмитрова|Дмитрову|Дмитров|Дмитровом|Дмитрове",
+                                  u"Ростов|Ростова|Ростову|Ростов|Ростовом|Ростове",
+                                  u"Саратов|Саратова|Саратову|Саратов|Саратовом|Саратове",
+                                  u"Минфин|Минфина|Минфину|Минфин|Минфином|Минфине"})
         phrases.push_back({{Split(thing).front()}, {Split(thing)}});
     phrases.push_back({{u"г."_qs, u"Пушкин"_qs}, {Same(u"г."_qs), Split(u"Пушкин|Пушкина|Пушкину|Пушкин|Пушкином|Пушкине")}});
     phrases.push_back({{u"г."_qs, u"Саров"_qs}, {Same(u"г."_qs), Split(u"Саров|Сарова|Сарову|Саров|Саровом|Сарове")}});
@@ -1255,7 +1310,7 @@ TEST(NameSweep, ASurnameAloneDeclinesAsAMansSurname)
     // plural by its -и («Гелашвилей»).
     for (const char16_t* georgian : {u"Гелашвили", u"Кипиани", u"Гонгадзе", u"Церетели"})
         phrases.push_back({{QString::fromUtf16(georgian)}, {Same(QString::fromUtf16(georgian))}});
-    Check("a surname alone", phrases, 18);
+    Check("a surname alone", phrases, 22);
 }
 
 // A surname with initials takes the gender its form shows, else the one given (a
