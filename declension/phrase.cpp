@@ -348,7 +348,7 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
             return capitals;
         const QString named = TryPath("a person's name: the surname, the first name and the patronymic decline "
                                       "by their own rules",
-                                      [&] { return DeclineNameByItsWords(text, fieldCase); });
+                                      [&] { return DeclineNameByItsWords(text, fieldCase, animate); });
         if (!named.isEmpty())
             return named;
     }

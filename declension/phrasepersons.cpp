@@ -338,11 +338,21 @@ bool HasVowelBefore(const QString& lower, qsizetype end)
     return false;
 }
 
+// Whether the dictionary reads the word in the nominative singular («голуб» it reads
+// only as a plural's genitive: no such word).
+bool ReadsInNominativeSingular(const QString& lower)
+{
+    for (const WordReading& r : GetWordReadings(lower))
+        if (r.grammaticalCase == kWordNominative && !r.plural)
+            return true;
+    return false;
+}
+
 // A surname alone: of a woman's own form (-ова, -ева, -ёва, -ына: «Иванова»), the
 // nominative of a woman's surname, not the genitive of a man's; of a man's
 // (-ов, -ев, -ин, -ын: «Пушкин») where the dictionary knows no thing of its
 // letters. Empty for any other word.
-QString DeclineLoneSurname(const QString& word, int fieldCase)
+QString DeclineLoneSurname(const QString& word, int fieldCase, int animate)
 {
     if (word.size() < 2 || !IsWrittenAsName(word) || word.contains(u'-') || word.contains(u' '))
         return {};
@@ -360,6 +370,25 @@ QString DeclineLoneSurname(const QString& word, int fieldCase)
         if (PhraseTracing())
             PhraseTraceNote(QStringLiteral("a Georgian surname the dictionary does not know stays as written"));
         return word;
+    }
+    // A capitalised word the dictionary does not know in the nominative singular,
+    // in a hard consonant: a
+    // man's name or surname of that ending. One the word engine leaves as written
+    // in every case («Колумб») declines as such a name does (Колумба, Колумбом),
+    // and an explicit living being («Голуб» with the animacy given) takes a
+    // person's accusative (Голуба); without the animacy the accusative is a
+    // thing's, as for any word alone.
+    if (const QChar last = lower.back(); lower.size() >= 3 && last.isLetter() && !QStringView(u"аеёиоуыэюяйьъ").contains(last)
+        && !EndsWithAny(lower, {u"ов", u"ев", u"ёв", u"ин", u"ын"}) && !ReadsInNominativeSingular(lower)
+        && (animate == 1 || DeclineSingleWord(word, 2, 0) == word)) {
+        if (PhraseTracing())
+            PhraseTraceNote(animate == 1 ? QStringLiteral("a capitalised word alone the dictionary does not know, "
+                                                          "given as a living being, declines as a man's name")
+                                         : QStringLiteral("a capitalised word alone in a consonant that the dictionary "
+                                                          "does not know declines as a man's name, a thing's "
+                                                          "accusative without the animacy"));
+        const bool thing = (fieldCase == 4 || fieldCase == 5) && animate != 1;
+        return DeclineFirstName(word, kPhraseMasculine, thing ? 1 : fieldCase);
     }
     // A man's surname alone («Ильин», «Голицын»): a word in -ов, -ев, -ёв, -ин,
     // -ын that the dictionary knows as no noun in the nominative singular (a
@@ -590,6 +619,14 @@ QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
         // A surname and a first name of its gender («Юсупов Рустам», «Юсупов Карлос»).
         nameStart = n - 2;
         name = {words.at(n - 2), words.at(n - 1), QString()};
+    } else if (n >= 3 && IsNominativeFirstName(words.at(n - 2)) && IsWrittenAsName(words.at(n - 1))
+               && GetFirstNameGender(words.at(n - 1)) == -1 && GetWordReadings(LowerEachChar(words.at(n - 1))).isEmpty()) {
+        // A first name of the list and a surname of another form the dictionary
+        // does not know («падчерица Юлия Смит», «гражданин Германии Клаус
+        // Беккер»): the first name tells the sex, as a full name alone.
+        nameStart = n - 2;
+        surnameLast = true;
+        name = {words.at(n - 1), words.at(n - 2), QString()};
     } else if (n >= 3 && IsSurnameOfOtherFormBeforeFirstName(words.at(n - 2), words.at(n - 1))) {
         // A surname of another form and a first name («кладовщик Гайдамака Сергей»,
         // «мать Шульц Эмилия»): the first name tells the sex.
@@ -956,7 +993,7 @@ QString DeclineNameAsAFullNameField(const QStringList& words, int fieldCase)
 
 } // namespace
 
-QString DeclineNameByItsWords(const QString& text, int fieldCase)
+QString DeclineNameByItsWords(const QString& text, int fieldCase, int animate)
 {
     if (text.isEmpty())
         return {};
@@ -965,7 +1002,7 @@ QString DeclineNameByItsWords(const QString& text, int fieldCase)
     if (text.contains(u',') || text.contains(QStringLiteral(" и ")))
         return DeclineNameList(text, fieldCase);
     if (FindBlank(text) < 0)
-        return DeclineLoneSurname(text, fieldCase);
+        return DeclineLoneSurname(text, fieldCase, animate);
     if (text.count(u' ') > 3)
         return {}; // a name takes four words at most
     const QStringList words = text.split(u' ', Qt::SkipEmptyParts);

@@ -961,6 +961,110 @@ TEST(NameSweep, AStreetNamedAfterARankAndAManKeepsThem)
     Check("rank in the nominative + surname", apposition, 3);
 }
 
+// A full name after a word naming a person, maybe with a country's genitive
+// after it («гражданин Германии Клаус Беккер», «падчерица Юлия Смит»), declines
+// as it does alone: the first name tells the sex, a man's consonant surname
+// declines, a woman's stays; the country keeps its case.
+TEST(NameSweep, AFullNameAfterAPersonOrACountrysGenitiveDeclinesAsAlone)
+{
+    const char16_t* const menHeads[] = {u"гражданин|гражданина|гражданину|гражданина|гражданином|гражданине",
+                                        u"сын|сына|сыну|сына|сыном|сыне", u"пасынок|пасынка|пасынку|пасынка|пасынком|пасынке",
+                                        u"опекун|опекуна|опекуну|опекуна|опекуном|опекуне"};
+    const char16_t* const womenHeads[] = {u"гражданка|гражданки|гражданке|гражданку|гражданкой|гражданке",
+                                          u"дочь|дочери|дочери|дочь|дочерью|дочери",
+                                          u"падчерица|падчерицы|падчерице|падчерицу|падчерицей|падчерице",
+                                          u"супруга|супруги|супруге|супругу|супругой|супруге"};
+    const std::pair<const char16_t*, const char16_t*> men[] = {
+        {u"Клаус|Клауса|Клаусу|Клауса|Клаусом|Клаусе", u"Беккер|Беккера|Беккеру|Беккера|Беккером|Беккере"},
+        {u"Томас|Томаса|Томасу|Томаса|Томасом|Томасе", u"Шмидт|Шмидта|Шмидту|Шмидта|Шмидтом|Шмидте"},
+        {u"Карл|Карла|Карлу|Карла|Карлом|Карле", u"Браун|Брауна|Брауну|Брауна|Брауном|Брауне"},
+        {u"Ханс|Ханса|Хансу|Ханса|Хансом|Хансе", u"Мюллер|Мюллера|Мюллеру|Мюллера|Мюллером|Мюллере"}};
+    const std::pair<const char16_t*, const char16_t*> women[] = {
+        {u"Юлия|Юлии|Юлии|Юлию|Юлией|Юлии", u"Смит"}, {u"Анна|Анны|Анне|Анну|Анной|Анне", u"Беккер"},
+        {u"Ева|Евы|Еве|Еву|Евой|Еве", u"Браун"}, {u"Мария|Марии|Марии|Марию|Марией|Марии", u"Кох"}};
+    // A country's genitive after a citizen only; a relative goes without one.
+    const QStringList countries = {QString(),       u"Германии"_qs, u"Франции"_qs, u"Австрии"_qs,
+                                   u"Российской Федерации"_qs, u"Республики Польша"_qs};
+    const auto forms = [](const char16_t* text) {
+        const Forms f = Split(text);
+        return f.size() == 1 ? Same(f.front()) : f;
+    };
+    std::vector<SweptPhrase> phrases;
+    for (bool woman : {false, true}) {
+        const auto& heads = woman ? womenHeads : menHeads;
+        const auto& names = woman ? women : men;
+        int k = 0;
+        for (const char16_t* head : heads)
+            for (const QString& country : countries) {
+                const bool citizen = Split(head).front().startsWith(u"граждан"_qs);
+                if (!country.isEmpty() && !citizen)
+                    continue;
+                const auto& [first, surname] = names[k++ % 4];
+                SweptPhrase phrase{{Split(head).front()}, {Split(head)}};
+                for (const QString& word : country.split(u' ', Qt::SkipEmptyParts))
+                    phrase.words << word, phrase.expected << Same(word);
+                phrase.words << forms(first).front() << forms(surname).front();
+                phrase.expected << forms(first) << forms(surname);
+                phrases.push_back(phrase);
+            }
+    }
+    Check("a word naming a person (+ a country's genitive) + a full name", phrases, 16);
+}
+
+// A first name alone is a person: its accusative is the genitive (Ричарда,
+// Мухаммада); a foreign man's name in -о stays in every case, alone and beside
+// a surname; a capitalised word in a consonant the dictionary does not know
+// («Колумб», «Голуб») declines, a person's accusative when the animacy is given,
+// a thing's when not, as a common noun alone keeps its own.
+TEST(NameSweep, AFirstNameAloneIsAPersonAndAGivenAnimacyIsKept)
+{
+    std::vector<SweptPhrase> alone, withSurname;
+    for (const char16_t* name : {u"Ричард", u"Рональд", u"Дональд", u"Бернард", u"Конрад", u"Фердинанд", u"Зигмунд",
+                                 u"Зигфрид", u"Мухаммад", u"Ахмад", u"Вахид", u"Маджид", u"Джамшид", u"Якуб", u"Якоб",
+                                 u"Давид", u"Рашид"}) {
+        const QString n = QString::fromUtf16(name);
+        alone.push_back({{n}, {Forms{n, n + u"а"_qs, n + u"у"_qs, n + u"а"_qs, n + u"ом"_qs, n + u"е"_qs}}});
+    }
+    int k = 0;
+    const char16_t* const surnames[] = {u"Пикассо", u"Медичи", u"Коллоди", u"Росси",
+                                        u"Иванов|Иванова|Иванову|Иванова|Ивановым|Иванове",
+                                        u"Мюллер|Мюллера|Мюллеру|Мюллера|Мюллером|Мюллере"};
+    for (const char16_t* name : {u"Пабло", u"Педро", u"Лоренцо", u"Карло", u"Эрнесто", u"Марко", u"Бруно", u"Отто",
+                                 u"Паоло", u"Антонио"}) {
+        const QString n = QString::fromUtf16(name);
+        alone.push_back({{n}, {Same(n)}});
+        for (int i = 0; i < 2; ++i) {
+            const Forms surname = Split(surnames[k++ % std::size(surnames)]);
+            const Forms sf = surname.size() == 1 ? Same(surname.front()) : surname;
+            withSurname.push_back({{n, sf.front()}, {Same(n), sf}});
+            withSurname.push_back({{sf.front(), n}, {sf, Same(n)}});
+        }
+    }
+    Check("a first name alone", alone, 27);
+    Check("a foreign man's name in -о with a surname", withSurname, 40);
+    Check("a foreign man's name in -о with a surname, as a full-name field", withSurname, 40,
+          &DeclinedAsAFullNameField);
+    struct Row {
+        const char16_t* word;
+        int animate;
+        const char16_t* accusative;
+        const char16_t* instrumental;
+    };
+    for (const Row& row : {Row{u"Голуб", 1, u"Голуба", u"Голубом"}, Row{u"Голуб", 0, u"Голуб", u"Голубом"},
+                           Row{u"Колумб", 1, u"Колумба", u"Колумбом"}, Row{u"Колумб", 0, u"Колумб", u"Колумбом"},
+                           Row{u"Ричард", 1, u"Ричарда", u"Ричардом"}, Row{u"Ричард", 0, u"Ричарда", u"Ричардом"},
+                           Row{u"Педро", 1, u"Педро", u"Педро"}, Row{u"клуб", 0, u"клуб", u"клубом"},
+                           Row{u"Дмитров", 0, u"Дмитров", u"Дмитровом"}}) {
+        const QString word = QString::fromUtf16(row.word);
+        EXPECT_EQ(DeclinePhrase(word, kPhraseGeneral, GetPhraseGender(word, nullptr), 4, row.animate),
+                  QString::fromUtf16(row.accusative))
+            << word.toStdString() << " animate " << row.animate;
+        EXPECT_EQ(DeclinePhrase(word, kPhraseGeneral, GetPhraseGender(word, nullptr), 6, row.animate),
+                  QString::fromUtf16(row.instrumental))
+            << word.toStdString() << " animate " << row.animate;
+    }
+}
+
 TEST(NameSweep, ATownInThePluralStaysAfterItsAbbreviation)
 {
     std::vector<SweptPhrase> phrases;
