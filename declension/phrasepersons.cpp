@@ -348,6 +348,19 @@ bool ReadsInNominativeSingular(const QString& lower)
     return false;
 }
 
+// Whether a capitalised word is a foreign name in -о after a consonant that the
+// dictionary does not know («Модесто», «Джанкарло», «Пикассо»): such names never
+// decline, though the engine's rows would read them as neuters («место»: места).
+// A Russian place's form in -ово, -ево, -ино, -ыно is none of them.
+bool IsForeignNameInO(const QString& word)
+{
+    if (word.size() < 4 || !IsWrittenAsName(word) || word.contains(u'-'))
+        return false;
+    const QString lower = LowerEachChar(word);
+    return lower.endsWith(u'о') && !QStringView(u"аеёиоуыэюяйь").contains(lower.at(lower.size() - 2))
+        && !EndsWithAny(lower, {u"ово", u"ево", u"ёво", u"ино", u"ыно"}) && GetWordReadings(lower).isEmpty();
+}
+
 // A surname alone: of a woman's own form (-ова, -ева, -ёва, -ына: «Иванова»), the
 // nominative of a woman's surname, not the genitive of a man's; of a man's
 // (-ов, -ев, -ин, -ын: «Пушкин») where the dictionary knows no thing of its
@@ -369,6 +382,11 @@ QString DeclineLoneSurname(const QString& word, int fieldCase, int animate)
         && GetWordReadings(lower).isEmpty()) {
         if (PhraseTracing())
             PhraseTraceNote(QStringLiteral("a Georgian surname the dictionary does not know stays as written"));
+        return word;
+    }
+    if (IsForeignNameInO(word)) {
+        if (PhraseTracing())
+            PhraseTraceNote(QStringLiteral("a foreign name in -о the dictionary does not know stays as written"));
         return word;
     }
     // A capitalised word the dictionary does not know in the nominative singular,
@@ -1009,6 +1027,23 @@ QString DeclineNameByItsWords(const QString& text, int fieldCase, int animate)
     // A man's name already in the genitive («Кузнецова Андрея») stays as written.
     if (words.size() == 2 && IsMansNameInGenitive(words.at(0), words.at(1)))
         return words.join(u' ');
+    // A foreign man's name in -о no list holds before a surname neither the lists
+    // nor the dictionary know («Джанкарло Росси», «Модесто Мюллер»): his name
+    // stays, his surname declines as a man's.
+    // In either order («Коллоди Модесто»), the name in -о before a surname of
+    // another form.
+    for (const qsizetype first : {0, 1}) {
+        const QString& given = words.at(first);
+        const QString& surname = words.at(1 - first);
+        if (words.size() != 2 || GetFirstNameGender(given) != -1 || !IsForeignNameInO(given)
+            || !IsUnknownNameWord(surname) || GetFirstNameGender(surname) != -1
+            || (first == 1 && IsForeignNameInO(surname)))
+            continue;
+        if (PhraseTracing())
+            PhraseTraceNote(QStringLiteral("a foreign man's name in -о stays, his surname declines as a man's"));
+        return JoinNameParts(DeclinePersonNameParts({surname, given, QString()}, kPhraseMasculine, fieldCase),
+                             first == 0);
+    }
     const QString named = DeclineNameInOtherOrder(words, fieldCase);
     return named.isEmpty() ? DeclineNameAsAFullNameField(words, fieldCase) : named;
 }

@@ -1030,7 +1030,7 @@ TEST(NameSweep, AFirstNameAloneIsAPersonAndAGivenAnimacyIsKept)
                                         u"Иванов|Иванова|Иванову|Иванова|Ивановым|Иванове",
                                         u"Мюллер|Мюллера|Мюллеру|Мюллера|Мюллером|Мюллере"};
     for (const char16_t* name : {u"Пабло", u"Педро", u"Лоренцо", u"Карло", u"Эрнесто", u"Марко", u"Бруно", u"Отто",
-                                 u"Паоло", u"Антонио"}) {
+                                 u"Паоло", u"Антонио", u"Модесто", u"Джанкарло", u"Леандро", u"Алессандро"}) {
         const QString n = QString::fromUtf16(name);
         alone.push_back({{n}, {Same(n)}});
         for (int i = 0; i < 2; ++i) {
@@ -1041,8 +1041,8 @@ TEST(NameSweep, AFirstNameAloneIsAPersonAndAGivenAnimacyIsKept)
         }
     }
     Check("a first name alone", alone, 27);
-    Check("a foreign man's name in -о with a surname", withSurname, 40);
-    Check("a foreign man's name in -о with a surname, as a full-name field", withSurname, 40,
+    Check("a foreign man's name in -о with a surname", withSurname, 56);
+    Check("a foreign man's name in -о with a surname, as a full-name field", withSurname, 56,
           &DeclinedAsAFullNameField);
     struct Row {
         const char16_t* word;
