@@ -793,8 +793,13 @@ bool IsSurnameByFormBeside(const QString& word, const QString& other)
     if (lower.size() < 5)
         return false;
     // -ин is a man's surname («Ильин»); -ина tells nothing, for many women's names
-    // end so («Кристина», «Регина», «Сабрина»).
-    if (!strong(lower) && !lower.endsWith(u"ин"))
+    // end so («Кристина», «Регина», «Сабрина»), but beside a name in -а, -я of
+    // another ending that no list holds as a man's («Тоня Рыбина», «Нюра
+    // Рыбина») it is her surname: the parts of a name agree in sex.
+    const bool hersBesideHerName = lower.endsWith(u"ина") && GetFirstNameGender(word) == -1
+        && (otherLast == u'а' || otherLast == u'я') && !otherLower.endsWith(u"ина")
+        && GetFirstNameGender(other) != kPhraseMasculine;
+    if (!strong(lower) && !lower.endsWith(u"ин") && !hersBesideHerName)
         return false;
     if (lower.endsWith(u"ин") && otherLower.endsWith(u"ин"))
         return false;

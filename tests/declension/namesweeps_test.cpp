@@ -1351,6 +1351,15 @@ TEST(NameSweep, AWomanAndAShortFirstNameAreReadByTheirForms)
     const char16_t* const shortNames[] = {
         u"Саша|Саши|Саше|Сашу|Сашей|Саше", u"Слава|Славы|Славе|Славу|Славой|Славе",
         u"Женя|Жени|Жене|Женю|Женей|Жене", u"Валя|Вали|Вале|Валю|Валей|Вале", u"Шура|Шуры|Шуре|Шуру|Шурой|Шуре"};
+    // Women's pet names of the list beside a woman's surname in -ина, -ова.
+    for (const char16_t* petName : {u"Катя|Кати|Кате|Катю|Катей|Кате", u"Тоня|Тони|Тоне|Тоню|Тоней|Тоне",
+                                    u"Нюра|Нюры|Нюре|Нюру|Нюрой|Нюре", u"Маша|Маши|Маше|Машу|Машей|Маше"})
+        for (const char16_t* surname : {u"Ильина|Ильиной|Ильиной|Ильину|Ильиной|Ильиной",
+                                        u"Фомина|Фоминой|Фоминой|Фомину|Фоминой|Фоминой",
+                                        u"Петрова|Петровой|Петровой|Петрову|Петровой|Петровой"}) {
+            phrases.push_back({{Split(petName).front(), Split(surname).front()}, {Split(petName), Split(surname)}});
+            phrases.push_back({{Split(surname).front(), Split(petName).front()}, {Split(surname), Split(petName)}});
+        }
     const struct {
         const char16_t* man;
         const char16_t* woman;
@@ -1360,7 +1369,11 @@ TEST(NameSweep, AWomanAndAShortFirstNameAreReadByTheirForms)
         {u"Голицын|Голицына|Голицыну|Голицына|Голицыным|Голицыне",
          u"Голицына|Голицыной|Голицыной|Голицыну|Голицыной|Голицыной"},
         {u"Ковалевский|Ковалевского|Ковалевскому|Ковалевского|Ковалевским|Ковалевском",
-         u"Ковалевская|Ковалевской|Ковалевской|Ковалевскую|Ковалевской|Ковалевской"}};
+         u"Ковалевская|Ковалевской|Ковалевской|Ковалевскую|Ковалевской|Ковалевской"},
+        // -ина tells no sex beside a name of the list, but beside a short name it
+        // is her surname: the parts agree in sex.
+        {u"Ильин|Ильина|Ильину|Ильина|Ильиным|Ильине", u"Ильина|Ильиной|Ильиной|Ильину|Ильиной|Ильиной"},
+        {u"Фомин|Фомина|Фомину|Фомина|Фоминым|Фомине", u"Фомина|Фоминой|Фоминой|Фомину|Фоминой|Фоминой"}};
     for (const char16_t* shortName : shortNames) {
         const Forms name = Split(shortName);
         for (const auto& sn : surnames)
