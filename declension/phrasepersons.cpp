@@ -269,10 +269,12 @@ bool IsMansNameInGenitive(const QString& surname, const QString& firstName)
 // after a man's surname, -а or -я after a woman's).
 bool IsFirstNameAfterSurname(const QString& surname, const QString& word)
 {
-    // A word of a surname's own form in -ов, -ев, -ский is no first name; a woman's
-    // name in -ина is («Мадина»).
+    // A word of a surname's own form in -ов, -ев, -ский is no first name, nor a
+    // plural's genitive in -ых, -ских («Братьев Жемчужниковых»); a woman's name
+    // in -ина is («Мадина»).
     if (!HasSurnameForm(surname) || word.size() < 3 || !GetWordReadings(word).isEmpty()
         || IsMansNameInGenitive(surname, word)
+        || EndsWithAny(LowerEachChar(word), {u"ых", u"ских", u"цких"})
         || EndsWithAny(LowerEachChar(word), {u"ов", u"ев", u"ёв", u"ова", u"ева", u"ёва", u"ский", u"цкий", u"ская",
                                              u"цкая"}))
         return false;
@@ -396,17 +398,20 @@ QString DeclineLoneSurname(const QString& word, int fieldCase, int animate)
     // and an explicit living being («Голуб» with the animacy given) takes a
     // person's accusative (Голуба); without the animacy the accusative is a
     // thing's, as for any word alone.
-    if (const QChar last = lower.back(); lower.size() >= 3 && last.isLetter() && !QStringView(u"аеёиоуыэюяйьъ").contains(last)
+    // (A thing's accusative and the nominative are the word as written: nothing to
+    // look at there.)
+    const bool thingsAccusative = (fieldCase == 4 || fieldCase == 5) && animate != 1;
+    if (const QChar last = lower.back(); fieldCase >= 2 && fieldCase <= 7 && !thingsAccusative && lower.size() >= 3
+        && last.isLetter() && !QStringView(u"аеёиоуыэюяйьъ").contains(last)
         && !EndsWithAny(lower, {u"ов", u"ев", u"ёв", u"ин", u"ын"}) && !ReadsInNominativeSingular(lower)
-        && (animate == 1 || DeclineSingleWord(word, 2, 0) == word)) {
+        && (animate == 1 || DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch) == lower)) {
         if (PhraseTracing())
             PhraseTraceNote(animate == 1 ? QStringLiteral("a capitalised word alone the dictionary does not know, "
                                                           "given as a living being, declines as a man's name")
                                          : QStringLiteral("a capitalised word alone in a consonant that the dictionary "
                                                           "does not know declines as a man's name, a thing's "
                                                           "accusative without the animacy"));
-        const bool thing = (fieldCase == 4 || fieldCase == 5) && animate != 1;
-        return DeclineFirstName(word, kPhraseMasculine, thing ? 1 : fieldCase);
+        return DeclineFirstName(word, kPhraseMasculine, fieldCase);
     }
     // A man's surname alone («Ильин», «Голицын»): a word in -ов, -ев, -ёв, -ин,
     // -ын that the dictionary knows as no noun in the nominative singular (a
@@ -668,9 +673,14 @@ QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
         if (!word.declined)
             continue;
         const QString lower = LowerEachChar(position.mid(word.start, word.end - word.start));
+        // The dictionary's animacy first: a noun it reads only as a thing
+        // («улица», «площадь») names no person, whatever the engine's ending says
+        // («-ица» as «девица»); the engine's guess for a word it does not know.
+        const int known = DictionaryNounAnimacy(lower);
         int probed = 0;
-        DeclineWord(lower, 0, &g_declScratch, &probed, &g_declScratch);
-        person = probed == 1 || NamesPersonAsNoun(lower) || NamesRelativeOfPerson(lower);
+        if (known == -1)
+            DeclineWord(lower, 0, &g_declScratch, &probed, &g_declScratch);
+        person = known == 1 || (known == -1 && probed == 1) || NamesPersonAsNoun(lower) || NamesRelativeOfPerson(lower);
         break;
     }
     // Adjectives or participles alone before a first name and a surname of one

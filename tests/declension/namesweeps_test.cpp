@@ -949,7 +949,19 @@ TEST(NameSweep, AStreetNamedAfterARankAndAManKeepsThem)
             phrases.push_back(phrase);
         }
     }
-    Check("street + rank + a man's surname in the genitive", phrases, 200);
+    // Named after persons in the plural: the genitive of «братья», «сёстры» and a
+    // surname's plural («Братьев Жемчужниковых») is no surname and first name.
+    const QStringList plurals = {u"Братьев Жемчужниковых"_qs, u"Братьев Васильевых"_qs, u"Сестёр Невских"_qs,
+                                 u"Героев Панфиловцев"_qs, u"Братьев Горожанкиных"_qs};
+    for (const char16_t* street : streets) {
+        const Forms forms = Split(street);
+        const QString& complement = plurals.at(k++ % plurals.size());
+        SweptPhrase phrase{{forms.front()}, {forms}};
+        for (const QString& word : complement.split(u' '))
+            phrase.words << word, phrase.expected << Same(word);
+        phrases.push_back(phrase);
+    }
+    Check("street + rank + a man's surname in the genitive", phrases, 210);
     std::vector<SweptPhrase> apposition;
     for (const auto& [rank, surname] :
          {std::pair{u"маршал|маршала|маршалу|маршала|маршалом|маршале", u"Жуков|Жукова|Жукову|Жукова|Жуковым|Жукове"},
