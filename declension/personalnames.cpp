@@ -766,21 +766,6 @@ bool IsSurnameByFormBeside(const QString& word, const QString& other)
     // pair is a name in the genitive, the complement of a word before it.
     if (IsGenitiveOfMansFirstName(other))
         return false;
-    // Nor a word the dictionary reads only in an oblique case or a plural, never
-    // in the nominative singular: a rank or a title in the genitive («Маршала», «Академика»,
-    // «Героя», «Лётчика-космонавта» by its first part) or a place's («России»).
-    // «Маршала Жукова» is a man's name in the genitive after his rank, the
-    // complement of a word before it («улица Маршала Жукова»), and «Минфин
-    // России» a body and its complement: no first name beside a surname.
-    if (GetFirstNameGender(other) == -1) {
-        bool oblique = false, nominative = false;
-        for (const WordReading& r : GetWordReadings(otherLower.left(otherLower.indexOf(u'-')))) {
-            nominative = nominative || (r.grammaticalCase == kWordNominative && !r.plural); // «Профессора»
-            oblique = oblique || (r.grammaticalCase != kWordNominative && r.grammaticalCase != kWordAccusative);
-        }
-        if (oblique && !nominative)
-            return false;
-    }
     if (otherLast == u'ы' || otherLast == u'и') {
         for (const char16_t* ending : {u"а", u"я", u"ь"})
             if (GetFirstNameGender(QString(other.chopped(1) + QString::fromUtf16(ending))) != -1)
@@ -803,6 +788,21 @@ bool IsSurnameByFormBeside(const QString& word, const QString& other)
         return false;
     if (lower.endsWith(u"ин") && otherLower.endsWith(u"ин"))
         return false;
+    // Nor a word the dictionary reads only in an oblique case or a plural, never
+    // in the nominative singular: a rank or a title in the genitive («Маршала», «Академика»,
+    // «Героя», «Лётчика-космонавта» by its first part) or a place's («России»).
+    // «Маршала Жукова» is a man's name in the genitive after his rank, the
+    // complement of a word before it («улица Маршала Жукова»), and «Минфин
+    // России» a body and its complement: no first name beside a surname.
+    if (GetFirstNameGender(other) == -1) {
+        bool oblique = false, nominative = false;
+        for (const WordReading& r : GetWordReadings(otherLower.left(otherLower.indexOf(u'-')))) {
+            nominative = nominative || (r.grammaticalCase == kWordNominative && !r.plural); // «Профессора»
+            oblique = oblique || (r.grammaticalCase != kWordNominative && r.grammaticalCase != kWordAccusative);
+        }
+        if (oblique && !nominative)
+            return false;
+    }
     // An adjective in -ский the dictionary knows is no surname here («Московский
     // Кремль»).
     if (lower.endsWith(u"ский") || lower.endsWith(u"цкий") || lower.endsWith(u"ская") || lower.endsWith(u"цкая"))

@@ -356,7 +356,7 @@ bool ReadsInNominativeSingular(const QString& lower)
 // A Russian place's form in -ово, -ево, -ино, -ыно is none of them.
 bool IsForeignNameInO(const QString& word)
 {
-    if (word.size() < 4 || !IsWrittenAsName(word) || word.contains(u'-'))
+    if (word.size() < 4 || word.back() != u'о' || !IsWrittenAsName(word) || word.contains(u'-'))
         return false;
     const QString lower = LowerEachChar(word);
     return lower.endsWith(u'о') && !QStringView(u"аеёиоуыэюяйь").contains(lower.at(lower.size() - 2))
@@ -1045,7 +1045,7 @@ QString DeclineNameByItsWords(const QString& text, int fieldCase, int animate)
     for (const qsizetype first : {0, 1}) {
         const QString& given = words.at(first);
         const QString& surname = words.at(1 - first);
-        if (words.size() != 2 || GetFirstNameGender(given) != -1 || !IsForeignNameInO(given)
+        if (words.size() != 2 || !IsForeignNameInO(given) || GetFirstNameGender(given) != -1
             || !IsUnknownNameWord(surname) || GetFirstNameGender(surname) != -1
             || (first == 1 && IsForeignNameInO(surname)))
             continue;

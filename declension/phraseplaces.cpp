@@ -80,6 +80,9 @@ QString DeclineNameWithYo(const QString& name, int fieldCase)
 
 QString DeclineDoubleTownInO(const QString& word, int fieldCase)
 {
+    // Most words have no hyphen and end otherwise: spared the split.
+    if (word.size() < 11 || !word.endsWith(u'о') || !word.contains(u'-'))
+        return {};
     const QStringList parts = word.split(u'-');
     if (parts.size() != 2)
         return {};
