@@ -1077,6 +1077,48 @@ TEST(NameSweep, AFirstNameAloneIsAPersonAndAGivenAnimacyIsKept)
     }
 }
 
+// A woman's first name of the list decides the sex before the dictionary's other
+// readings of either word (a country: «Доминика», «Виктория»; a common noun:
+// «Вера», «Роза», «Холл»): her consonant surname stays, in both orders; a man's
+// name beside the same surnames declines them.
+TEST(NameSweep, AWomansFirstNameDecidesTheSexBeforeOtherReadings)
+{
+    const char16_t* const women[] = {
+        u"Доминика|Доминики|Доминике|Доминику|Доминикой|Доминике", u"Виктория|Виктории|Виктории|Викторию|Викторией|Виктории",
+        u"Вера|Веры|Вере|Веру|Верой|Вере",                         u"Надежда|Надежды|Надежде|Надежду|Надеждой|Надежде",
+        u"Роза|Розы|Розе|Розу|Розой|Розе",                         u"Лилия|Лилии|Лилии|Лилию|Лилией|Лилии",
+        u"Майя|Майи|Майе|Майю|Майей|Майе",                         u"Эмили",
+        u"Оливия|Оливии|Оливии|Оливию|Оливией|Оливии"};
+    const char16_t* const men[] = {u"Доминик|Доминика|Доминику|Доминика|Домиником|Доминике",
+                                   u"Виктор|Виктора|Виктору|Виктора|Виктором|Викторе"};
+    const char16_t* const surnames[][2] = {{u"Холл", u"Холл|Холла|Холлу|Холла|Холлом|Холле"},
+                                           {u"Ковальчик", u"Ковальчик|Ковальчика|Ковальчику|Ковальчика|Ковальчиком|Ковальчике"},
+                                           {u"Браун", u"Браун|Брауна|Брауну|Брауна|Брауном|Брауне"},
+                                           {u"Смит", u"Смит|Смита|Смиту|Смита|Смитом|Смите"},
+                                           {u"Джонсон", u"Джонсон|Джонсона|Джонсону|Джонсона|Джонсоном|Джонсоне"}};
+    const auto forms = [](const char16_t* text) {
+        const Forms f = Split(text);
+        return f.size() == 1 ? Same(f.front()) : f;
+    };
+    std::vector<SweptPhrase> phrases;
+    for (const char16_t* woman : women)
+        for (const auto& surname : surnames) {
+            const Forms name = forms(woman);
+            phrases.push_back({{name.front(), QString::fromUtf16(surname[0])}, {name, Same(QString::fromUtf16(surname[0]))}});
+            phrases.push_back({{QString::fromUtf16(surname[0]), name.front()}, {Same(QString::fromUtf16(surname[0])), name}});
+        }
+    for (const char16_t* man : men)
+        for (const auto& surname : surnames) {
+            const Forms name = forms(man);
+            const Forms his = Split(surname[1]);
+            phrases.push_back({{name.front(), his.front()}, {name, his}});
+            phrases.push_back({{his.front(), name.front()}, {his, name}});
+        }
+    Check("a woman's first name beside a consonant surname", phrases, 100);
+    Check("a woman's first name beside a consonant surname, as a full-name field", phrases, 100,
+          &DeclinedAsAFullNameField);
+}
+
 TEST(NameSweep, ATownInThePluralStaysAfterItsAbbreviation)
 {
     std::vector<SweptPhrase> phrases;
