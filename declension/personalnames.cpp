@@ -807,7 +807,11 @@ bool IsSurnameByFormBeside(const QString& word, const QString& other)
     // Кремль»).
     if (lower.endsWith(u"ский") || lower.endsWith(u"цкий") || lower.endsWith(u"ская") || lower.endsWith(u"цкая"))
         return GetWordReadings(lower).isEmpty();
-    // A common noun of the same letters in the nominative («Остров», «Магазин»).
+    // A common noun of the same letters in the nominative («Остров», «Магазин»);
+    // beside her short name a capitalised word in -ина is her surname whatever
+    // noun it also is («Саша Рыбина»).
+    if (hersBesideHerName)
+        return true;
     for (const WordReading& r : GetWordReadings(lower))
         if (r.partOfSpeech == kWordNoun && !r.properName && !r.plural && r.grammaticalCase == kWordNominative)
             return false;

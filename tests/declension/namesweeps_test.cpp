@@ -1427,7 +1427,9 @@ TEST(NameSweep, AWomanAndAShortFirstNameAreReadByTheirForms)
         // -ина tells no sex beside a name of the list, but beside a short name it
         // is her surname: the parts agree in sex.
         {u"Ильин|Ильина|Ильину|Ильина|Ильиным|Ильине", u"Ильина|Ильиной|Ильиной|Ильину|Ильиной|Ильиной"},
-        {u"Фомин|Фомина|Фомину|Фомина|Фоминым|Фомине", u"Фомина|Фоминой|Фоминой|Фомину|Фоминой|Фоминой"}};
+        {u"Фомин|Фомина|Фомину|Фомина|Фоминым|Фомине", u"Фомина|Фоминой|Фоминой|Фомину|Фоминой|Фоминой"},
+        // «рыбина» is a common noun too.
+        {u"Рыбин|Рыбина|Рыбину|Рыбина|Рыбиным|Рыбине", u"Рыбина|Рыбиной|Рыбиной|Рыбину|Рыбиной|Рыбиной"}};
     for (const char16_t* shortName : shortNames) {
         const Forms name = Split(shortName);
         for (const auto& sn : surnames)
