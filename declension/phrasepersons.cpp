@@ -642,11 +642,13 @@ QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
         // A surname and a first name of its gender («Юсупов Рустам», «Юсупов Карлос»).
         nameStart = n - 2;
         name = {words.at(n - 2), words.at(n - 1), QString()};
-    } else if (n >= 3 && IsNominativeFirstName(words.at(n - 2)) && IsWrittenAsName(words.at(n - 1))
+    } else if (n >= 3 && (IsNominativeFirstName(words.at(n - 2)) || IsUnlistedMansName(words.at(n - 2)))
+               && IsWrittenAsName(words.at(n - 1))
                && GetFirstNameGender(words.at(n - 1)) == -1 && GetWordReadings(LowerEachChar(words.at(n - 1))).isEmpty()) {
-        // A first name of the list and a surname of another form the dictionary
-        // does not know («падчерица Юлия Смит», «гражданин Германии Клаус
-        // Беккер»): the first name tells the sex, as a full name alone.
+        // A first name of the list, or a man's name of a first name's form, and a
+        // surname of another form the dictionary does not know («падчерица Юлия
+        // Смит», «опекун Юрген Беккер»): the first name tells the sex, as a full
+        // name alone.
         nameStart = n - 2;
         surnameLast = true;
         name = {words.at(n - 1), words.at(n - 2), QString()};
@@ -832,17 +834,34 @@ QString DeclineNameAfterAddressAndComplement(const QStringList& words, int field
     // A patronymic at the end: the name of three words is found as any other.
     if (IsPatronymicWord(words.back()) || IsPatronymicParticle(words.back()))
         return {};
+    // A country written in capitals («США», «ФРГ») is a complement too.
+    const auto abbreviation = [](const QString& word) {
+        if (word.size() < 2 || word.size() > 5)
+            return false;
+        for (const QChar ch : word)
+            if (!IsCapital(ch))
+                return false;
+        return true;
+    };
     const QList<WordReading> head = NominativeHeadReadings(words.front());
-    if (!CannotAgreeWithHead(LowerEachChar(words.at(1)), head))
+    if (!abbreviation(words.at(1)) && !CannotAgreeWithHead(LowerEachChar(words.at(1)), head))
         return {};
     for (qsizetype k = 1; k + 2 < n; ++k) {
-        if (!IsWrittenAsName(words.at(k)))
+        if (!IsWrittenAsName(words.at(k)) && !abbreviation(words.at(k)))
             return {};
     }
-    const QString name = DeclineNameInOtherOrder(words.mid(n - 2), fieldCase);
-    if (name.isEmpty())
-        return {};
-    return DeclineSingleWord(words.front(), fieldCase, 1) + u' ' + words.mid(1, n - 3).join(u' ') + u' ' + name;
+    // The name is its last two words, or three when they are a name of three
+    // («гражданин Германии Ханс Петер Мюллер»); it declines as it does alone.
+    for (const qsizetype nameWords : {3, 2}) {
+        if (n - nameWords < 2)
+            continue;
+        const QString name = nameWords == 3 ? DeclineNameInOtherOrder(words.mid(n - 3), fieldCase)
+                                            : DeclineNameByItsWords(words.mid(n - 2).join(u' '), fieldCase);
+        if (!name.isEmpty())
+            return DeclineSingleWord(words.front(), fieldCase, 1) + u' ' + words.mid(1, n - nameWords - 1).join(u' ')
+                + u' ' + name;
+    }
+    return {};
 }
 
 // A name of one to three words after a form of address written in full
@@ -863,7 +882,7 @@ QString DeclineNameAfterAddress(const QString& text, int fieldCase)
     const bool woman = address == u"гражданка" || address == u"госпожа";
     if (!woman && address != u"гражданин" && address != u"господин")
         return {};
-    if (words.size() > 4)
+    if (words.size() > 4 || (words.size() == 4 && !IsWrittenAsName(words.at(1))))
         return DeclineNameAfterAddressAndComplement(words, fieldCase);
     const QStringList nameWords = words.mid(1);
     for (const QString& word : nameWords)

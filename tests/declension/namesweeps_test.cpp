@@ -990,13 +990,17 @@ TEST(NameSweep, AFullNameAfterAPersonOrACountrysGenitiveDeclinesAsAlone)
         {u"Клаус|Клауса|Клаусу|Клауса|Клаусом|Клаусе", u"Беккер|Беккера|Беккеру|Беккера|Беккером|Беккере"},
         {u"Томас|Томаса|Томасу|Томаса|Томасом|Томасе", u"Шмидт|Шмидта|Шмидту|Шмидта|Шмидтом|Шмидте"},
         {u"Карл|Карла|Карлу|Карла|Карлом|Карле", u"Браун|Брауна|Брауну|Брауна|Брауном|Брауне"},
-        {u"Ханс|Ханса|Хансу|Ханса|Хансом|Хансе", u"Мюллер|Мюллера|Мюллеру|Мюллера|Мюллером|Мюллере"}};
+        {u"Ханс|Ханса|Хансу|Ханса|Хансом|Хансе", u"Мюллер|Мюллера|Мюллеру|Мюллера|Мюллером|Мюллере"},
+        {u"Юрген|Юргена|Юргену|Юргена|Юргеном|Юргене", u"Беккер|Беккера|Беккеру|Беккера|Беккером|Беккере"},
+        {u"Ханс Петер|Ханса Петера|Хансу Петеру|Ханса Петера|Хансом Петером|Хансе Петере",
+         u"Мюллер|Мюллера|Мюллеру|Мюллера|Мюллером|Мюллере"}};
     const std::pair<const char16_t*, const char16_t*> women[] = {
         {u"Юлия|Юлии|Юлии|Юлию|Юлией|Юлии", u"Смит"}, {u"Анна|Анны|Анне|Анну|Анной|Анне", u"Беккер"},
-        {u"Ева|Евы|Еве|Еву|Евой|Еве", u"Браун"}, {u"Мария|Марии|Марии|Марию|Марией|Марии", u"Кох"}};
+        {u"Ева|Евы|Еве|Еву|Евой|Еве", u"Браун"}, {u"Мария|Марии|Марии|Марию|Марией|Марии", u"Кох"},
+        {u"Эмили", u"Дюбуа"}, {u"Анна Мария|Анны Марии|Анне Марии|Анну Марию|Анной Марией|Анне Марии", u"Шмидт"}};
     // A country's genitive after a citizen only; a relative goes without one.
     const QStringList countries = {QString(),       u"Германии"_qs, u"Франции"_qs, u"Австрии"_qs,
-                                   u"Российской Федерации"_qs, u"Республики Польша"_qs};
+                                   u"Российской Федерации"_qs, u"Республики Польша"_qs, u"США"_qs, u"ФРГ"_qs};
     const auto forms = [](const char16_t* text) {
         const Forms f = Split(text);
         return f.size() == 1 ? Same(f.front()) : f;
@@ -1011,16 +1015,26 @@ TEST(NameSweep, AFullNameAfterAPersonOrACountrysGenitiveDeclinesAsAlone)
                 const bool citizen = Split(head).front().startsWith(u"граждан"_qs);
                 if (!country.isEmpty() && !citizen)
                     continue;
-                const auto& [first, surname] = names[k++ % 4];
+                const auto& [first, surname] = names[k++ % 6];
                 SweptPhrase phrase{{Split(head).front()}, {Split(head)}};
                 for (const QString& word : country.split(u' ', Qt::SkipEmptyParts))
                     phrase.words << word, phrase.expected << Same(word);
-                phrase.words << forms(first).front() << forms(surname).front();
-                phrase.expected << forms(first) << forms(surname);
+                // A name of two given names goes word by word.
+                const Forms given = forms(first);
+                const int parts = int(given.front().count(u' ')) + 1;
+                for (int p = 0; p < parts; ++p) {
+                    Forms word;
+                    for (const QString& form : given)
+                        word << form.section(u' ', p, p);
+                    phrase.words << word.front();
+                    phrase.expected << word;
+                }
+                phrase.words << forms(surname).front();
+                phrase.expected << forms(surname);
                 phrases.push_back(phrase);
             }
     }
-    Check("a word naming a person (+ a country's genitive) + a full name", phrases, 16);
+    Check("a word naming a person (+ a country's genitive) + a full name", phrases, 22);
 }
 
 // A first name alone is a person: its accusative is the genitive (Ричарда,
