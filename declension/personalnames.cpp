@@ -778,16 +778,40 @@ bool IsSurnameByFormBeside(const QString& word, const QString& other)
     if (lower.size() < 5)
         return false;
     // -ин is a man's surname («Ильин»); -ина tells nothing, for many women's names
-    // end so («Кристина», «Регина», «Сабрина»).
-    if (!strong(lower) && !lower.endsWith(u"ин"))
+    // end so («Кристина», «Регина», «Сабрина»), but beside a name in -а, -я of
+    // another ending that no list holds as a man's («Тоня Рыбина», «Нюра
+    // Рыбина») it is her surname: the parts of a name agree in sex.
+    const bool hersBesideHerName = lower.endsWith(u"ина") && GetFirstNameGender(word) == -1
+        && (otherLast == u'а' || otherLast == u'я') && !otherLower.endsWith(u"ина")
+        && GetFirstNameGender(other) != kPhraseMasculine;
+    if (!strong(lower) && !lower.endsWith(u"ин") && !hersBesideHerName)
         return false;
     if (lower.endsWith(u"ин") && otherLower.endsWith(u"ин"))
         return false;
+    // Nor a word the dictionary reads only in an oblique case or a plural, never
+    // in the nominative singular: a rank or a title in the genitive («Маршала», «Академика»,
+    // «Героя», «Лётчика-космонавта» by its first part) or a place's («России»).
+    // «Маршала Жукова» is a man's name in the genitive after his rank, the
+    // complement of a word before it («улица Маршала Жукова»), and «Минфин
+    // России» a body and its complement: no first name beside a surname.
+    if (GetFirstNameGender(other) == -1) {
+        bool oblique = false, nominative = false;
+        for (const WordReading& r : GetWordReadings(otherLower.left(otherLower.indexOf(u'-')))) {
+            nominative = nominative || (r.grammaticalCase == kWordNominative && !r.plural); // «Профессора»
+            oblique = oblique || (r.grammaticalCase != kWordNominative && r.grammaticalCase != kWordAccusative);
+        }
+        if (oblique && !nominative)
+            return false;
+    }
     // An adjective in -ский the dictionary knows is no surname here («Московский
     // Кремль»).
     if (lower.endsWith(u"ский") || lower.endsWith(u"цкий") || lower.endsWith(u"ская") || lower.endsWith(u"цкая"))
         return GetWordReadings(lower).isEmpty();
-    // A common noun of the same letters in the nominative («Остров», «Магазин»).
+    // A common noun of the same letters in the nominative («Остров», «Магазин»);
+    // beside her short name a capitalised word in -ина is her surname whatever
+    // noun it also is («Саша Рыбина»).
+    if (hersBesideHerName)
+        return true;
     for (const WordReading& r : GetWordReadings(lower))
         if (r.partOfSpeech == kWordNoun && !r.properName && !r.plural && r.grammaticalCase == kWordNominative)
             return false;

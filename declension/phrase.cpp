@@ -274,7 +274,13 @@ QString DeclineByHead(const QString& text, int fieldCase, int animate, bool plac
     if (FindBlank(text) < 0 && !(mayBeParticiple && IsActiveParticiple(LowerEachChar(text)))) {
         if (PhraseTracing())
             PhraseTraceHeadSplit({text, {}, {}, placeName ? u"one word: the name of a place"_qs : u"one word"_qs});
-        return placeName ? DeclinePlaceName(text, fieldCase) : DeclineSingleWord(text, fieldCase, animate);
+        if (placeName)
+            return DeclinePlaceName(text, fieldCase);
+        if (const QString town = DeclineDoubleTownInO(text, fieldCase); !town.isEmpty()) {
+            TracePath("a town of two names in -о joined by a hyphen: both parts decline");
+            return town;
+        }
+        return DeclineSingleWord(text, fieldCase, animate);
     }
     PhraseHead head = AnalysePhraseHead(text);
     if (placeName) {
@@ -342,7 +348,7 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
             return capitals;
         const QString named = TryPath("a person's name: the surname, the first name and the patronymic decline "
                                       "by their own rules",
-                                      [&] { return DeclineNameByItsWords(text, fieldCase); });
+                                      [&] { return DeclineNameByItsWords(text, fieldCase, animate); });
         if (!named.isEmpty())
             return named;
     }

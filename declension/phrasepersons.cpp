@@ -181,8 +181,12 @@ qsizetype FindPersonName(const QStringList& words)
     const qsizetype patronymic = TrailingPatronymicWords(words);
     if (patronymic > 0 && n >= patronymic + 2 && IsNameWord(words.at(n - patronymic - 1))
         && IsNameWord(words.at(n - patronymic - 2))) {
-        const qsizetype start = n - patronymic - 2;
-        return start > 0 && IsSurnameParticle(words.at(start - 1)) ? start - 1 : start;
+        // Every particle before the surname belongs to it and stays as written
+        // («Ван Дер Берг», «де ла Круз»), never a word naming the person.
+        qsizetype start = n - patronymic - 2;
+        while (start > 0 && IsSurnameParticle(words.at(start - 1)))
+            --start;
+        return start;
     }
     if (n < 2 || n > 4 || !IsPersonPrefix(words.at(0)))
         return -1;
@@ -265,10 +269,12 @@ bool IsMansNameInGenitive(const QString& surname, const QString& firstName)
 // after a man's surname, -а or -я after a woman's).
 bool IsFirstNameAfterSurname(const QString& surname, const QString& word)
 {
-    // A word of a surname's own form in -ов, -ев, -ский is no first name; a woman's
-    // name in -ина is («Мадина»).
+    // A word of a surname's own form in -ов, -ев, -ский is no first name, nor a
+    // plural's genitive in -ых, -ских («Братьев Жемчужниковых»); a woman's name
+    // in -ина is («Мадина»).
     if (!HasSurnameForm(surname) || word.size() < 3 || !GetWordReadings(word).isEmpty()
         || IsMansNameInGenitive(surname, word)
+        || EndsWithAny(LowerEachChar(word), {u"ых", u"ских", u"цких"})
         || EndsWithAny(LowerEachChar(word), {u"ов", u"ев", u"ёв", u"ова", u"ева", u"ёва", u"ский", u"цкий", u"ская",
                                              u"цкая"}))
         return false;
@@ -334,11 +340,34 @@ bool HasVowelBefore(const QString& lower, qsizetype end)
     return false;
 }
 
+// Whether the dictionary reads the word in the nominative singular («голуб» it reads
+// only as a plural's genitive: no such word).
+bool ReadsInNominativeSingular(const QString& lower)
+{
+    for (const WordReading& r : GetWordReadings(lower))
+        if (r.grammaticalCase == kWordNominative && !r.plural)
+            return true;
+    return false;
+}
+
+// Whether a capitalised word is a foreign name in -о after a consonant that the
+// dictionary does not know («Модесто», «Джанкарло», «Пикассо»): such names never
+// decline, though the engine's rows would read them as neuters («место»: места).
+// A Russian place's form in -ово, -ево, -ино, -ыно is none of them.
+bool IsForeignNameInO(const QString& word)
+{
+    if (word.size() < 4 || word.back() != u'о' || !IsWrittenAsName(word) || word.contains(u'-'))
+        return false;
+    const QString lower = LowerEachChar(word);
+    return lower.endsWith(u'о') && !QStringView(u"аеёиоуыэюяйь").contains(lower.at(lower.size() - 2))
+        && !EndsWithAny(lower, {u"ово", u"ево", u"ёво", u"ино", u"ыно"}) && GetWordReadings(lower).isEmpty();
+}
+
 // A surname alone: of a woman's own form (-ова, -ева, -ёва, -ына: «Иванова»), the
 // nominative of a woman's surname, not the genitive of a man's; of a man's
 // (-ов, -ев, -ин, -ын: «Пушкин») where the dictionary knows no thing of its
 // letters. Empty for any other word.
-QString DeclineLoneSurname(const QString& word, int fieldCase)
+QString DeclineLoneSurname(const QString& word, int fieldCase, int animate)
 {
     if (word.size() < 2 || !IsWrittenAsName(word) || word.contains(u'-') || word.contains(u' '))
         return {};
@@ -357,16 +386,45 @@ QString DeclineLoneSurname(const QString& word, int fieldCase)
             PhraseTraceNote(QStringLiteral("a Georgian surname the dictionary does not know stays as written"));
         return word;
     }
-    // A man's surname alone («Пушкин», «Ильин», «Голицын»): a word in -ов, -ев,
-    // -ёв, -ин, -ын that the dictionary knows as no common noun in the nominative
-    // singular (a place's name, a possessive adjective or another noun's plural
-    // of the same letters it may know: «Пушкин», «Ильин», «Зайцев») declines as
-    // a man's surname, the accusative a person's; «Магазин», «Остров» stay
-    // things. A town after «г.» goes its own way.
+    if (IsForeignNameInO(word)) {
+        if (PhraseTracing())
+            PhraseTraceNote(QStringLiteral("a foreign name in -о the dictionary does not know stays as written"));
+        return word;
+    }
+    // A capitalised word the dictionary does not know in the nominative singular,
+    // in a hard consonant: a
+    // man's name or surname of that ending. One the word engine leaves as written
+    // in every case («Колумб») declines as such a name does (Колумба, Колумбом),
+    // and an explicit living being («Голуб» with the animacy given) takes a
+    // person's accusative (Голуба); without the animacy the accusative is a
+    // thing's, as for any word alone.
+    // (A thing's accusative and the nominative are the word as written: nothing to
+    // look at there.)
+    const bool thingsAccusative = (fieldCase == 4 || fieldCase == 5) && animate != 1;
+    if (const QChar last = lower.back(); fieldCase >= 2 && fieldCase <= 7 && !thingsAccusative && lower.size() >= 3
+        && last.isLetter() && !QStringView(u"аеёиоуыэюяйьъ").contains(last)
+        && !EndsWithAny(lower, {u"ов", u"ев", u"ёв", u"ин", u"ын"}) && !ReadsInNominativeSingular(lower)
+        && (animate == 1 || DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch) == lower)) {
+        if (PhraseTracing())
+            PhraseTraceNote(animate == 1 ? QStringLiteral("a capitalised word alone the dictionary does not know, "
+                                                          "given as a living being, declines as a man's name")
+                                         : QStringLiteral("a capitalised word alone in a consonant that the dictionary "
+                                                          "does not know declines as a man's name, a thing's "
+                                                          "accusative without the animacy"));
+        return DeclineFirstName(word, kPhraseMasculine, fieldCase);
+    }
+    // A man's surname alone («Ильин», «Голицын»): a word in -ов, -ев, -ёв, -ин,
+    // -ын that the dictionary knows as no noun in the nominative singular (a
+    // possessive adjective or another noun's plural of the same letters it may
+    // know: «Ильин», «Зайцев») declines as a man's surname, the accusative a
+    // person's; «Магазин», «Остров» stay things, and a place or a body the
+    // dictionary knows («Дмитров», «Ростов», «Пушкин», «Минфин») keeps a place's
+    // forms alone: its surname's reading needs a first name beside it or the
+    // surname kind. A town after «г.» goes its own way.
     if (word.size() >= 5 && EndsWithAny(lower, {u"ов", u"ев", u"ёв", u"ин", u"ын"})
         && HasVowelBefore(lower, lower.size() - 2)) {
         for (const WordReading& r : GetWordReadings(lower))
-            if (r.partOfSpeech == kWordNoun && !r.properName && !r.plural && r.grammaticalCase == kWordNominative)
+            if (r.partOfSpeech == kWordNoun && !r.plural && r.grammaticalCase == kWordNominative)
                 return {};
         if (PhraseTracing())
             PhraseTraceNote(QStringLiteral("a capitalised word in -ов, -ев, -ин, -ын the dictionary knows as no "
@@ -584,6 +642,16 @@ QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
         // A surname and a first name of its gender («Юсупов Рустам», «Юсупов Карлос»).
         nameStart = n - 2;
         name = {words.at(n - 2), words.at(n - 1), QString()};
+    } else if (n >= 3 && (IsNominativeFirstName(words.at(n - 2)) || IsUnlistedMansName(words.at(n - 2)))
+               && IsWrittenAsName(words.at(n - 1))
+               && GetFirstNameGender(words.at(n - 1)) == -1 && GetWordReadings(LowerEachChar(words.at(n - 1))).isEmpty()) {
+        // A first name of the list, or a man's name of a first name's form, and a
+        // surname of another form the dictionary does not know («падчерица Юлия
+        // Смит», «опекун Юрген Беккер»): the first name tells the sex, as a full
+        // name alone.
+        nameStart = n - 2;
+        surnameLast = true;
+        name = {words.at(n - 1), words.at(n - 2), QString()};
     } else if (n >= 3 && IsSurnameOfOtherFormBeforeFirstName(words.at(n - 2), words.at(n - 1))) {
         // A surname of another form and a first name («кладовщик Гайдамака Сергей»,
         // «мать Шульц Эмилия»): the first name tells the sex.
@@ -607,9 +675,14 @@ QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
         if (!word.declined)
             continue;
         const QString lower = LowerEachChar(position.mid(word.start, word.end - word.start));
+        // The dictionary's animacy first: a noun it reads only as a thing
+        // («улица», «площадь») names no person, whatever the engine's ending says
+        // («-ица» as «девица»); the engine's guess for a word it does not know.
+        const int known = DictionaryNounAnimacy(lower);
         int probed = 0;
-        DeclineWord(lower, 0, &g_declScratch, &probed, &g_declScratch);
-        person = probed == 1 || NamesPersonAsNoun(lower) || NamesRelativeOfPerson(lower);
+        if (known == -1)
+            DeclineWord(lower, 0, &g_declScratch, &probed, &g_declScratch);
+        person = known == 1 || (known == -1 && probed == 1) || NamesPersonAsNoun(lower) || NamesRelativeOfPerson(lower);
         break;
     }
     // Adjectives or participles alone before a first name and a surname of one
@@ -761,17 +834,34 @@ QString DeclineNameAfterAddressAndComplement(const QStringList& words, int field
     // A patronymic at the end: the name of three words is found as any other.
     if (IsPatronymicWord(words.back()) || IsPatronymicParticle(words.back()))
         return {};
+    // A country written in capitals («США», «ФРГ») is a complement too.
+    const auto abbreviation = [](const QString& word) {
+        if (word.size() < 2 || word.size() > 5)
+            return false;
+        for (const QChar ch : word)
+            if (!IsCapital(ch))
+                return false;
+        return true;
+    };
     const QList<WordReading> head = NominativeHeadReadings(words.front());
-    if (!CannotAgreeWithHead(LowerEachChar(words.at(1)), head))
+    if (!abbreviation(words.at(1)) && !CannotAgreeWithHead(LowerEachChar(words.at(1)), head))
         return {};
     for (qsizetype k = 1; k + 2 < n; ++k) {
-        if (!IsWrittenAsName(words.at(k)))
+        if (!IsWrittenAsName(words.at(k)) && !abbreviation(words.at(k)))
             return {};
     }
-    const QString name = DeclineNameInOtherOrder(words.mid(n - 2), fieldCase);
-    if (name.isEmpty())
-        return {};
-    return DeclineSingleWord(words.front(), fieldCase, 1) + u' ' + words.mid(1, n - 3).join(u' ') + u' ' + name;
+    // The name is its last two words, or three when they are a name of three
+    // («гражданин Германии Ханс Петер Мюллер»); it declines as it does alone.
+    for (const qsizetype nameWords : {3, 2}) {
+        if (n - nameWords < 2)
+            continue;
+        const QString name = nameWords == 3 ? DeclineNameInOtherOrder(words.mid(n - 3), fieldCase)
+                                            : DeclineNameByItsWords(words.mid(n - 2).join(u' '), fieldCase);
+        if (!name.isEmpty())
+            return DeclineSingleWord(words.front(), fieldCase, 1) + u' ' + words.mid(1, n - nameWords - 1).join(u' ')
+                + u' ' + name;
+    }
+    return {};
 }
 
 // A name of one to three words after a form of address written in full
@@ -792,7 +882,7 @@ QString DeclineNameAfterAddress(const QString& text, int fieldCase)
     const bool woman = address == u"гражданка" || address == u"госпожа";
     if (!woman && address != u"гражданин" && address != u"господин")
         return {};
-    if (words.size() > 4)
+    if (words.size() > 4 || (words.size() == 4 && !IsWrittenAsName(words.at(1))))
         return DeclineNameAfterAddressAndComplement(words, fieldCase);
     const QStringList nameWords = words.mid(1);
     for (const QString& word : nameWords)
@@ -950,7 +1040,7 @@ QString DeclineNameAsAFullNameField(const QStringList& words, int fieldCase)
 
 } // namespace
 
-QString DeclineNameByItsWords(const QString& text, int fieldCase)
+QString DeclineNameByItsWords(const QString& text, int fieldCase, int animate)
 {
     if (text.isEmpty())
         return {};
@@ -959,13 +1049,30 @@ QString DeclineNameByItsWords(const QString& text, int fieldCase)
     if (text.contains(u',') || text.contains(QStringLiteral(" и ")))
         return DeclineNameList(text, fieldCase);
     if (FindBlank(text) < 0)
-        return DeclineLoneSurname(text, fieldCase);
+        return DeclineLoneSurname(text, fieldCase, animate);
     if (text.count(u' ') > 3)
         return {}; // a name takes four words at most
     const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
     // A man's name already in the genitive («Кузнецова Андрея») stays as written.
     if (words.size() == 2 && IsMansNameInGenitive(words.at(0), words.at(1)))
         return words.join(u' ');
+    // A foreign man's name in -о no list holds before a surname neither the lists
+    // nor the dictionary know («Джанкарло Росси», «Модесто Мюллер»): his name
+    // stays, his surname declines as a man's.
+    // In either order («Коллоди Модесто»), the name in -о before a surname of
+    // another form.
+    for (const qsizetype first : {0, 1}) {
+        const QString& given = words.at(first);
+        const QString& surname = words.at(1 - first);
+        if (words.size() != 2 || !IsForeignNameInO(given) || GetFirstNameGender(given) != -1
+            || !IsUnknownNameWord(surname) || GetFirstNameGender(surname) != -1
+            || (first == 1 && IsForeignNameInO(surname)))
+            continue;
+        if (PhraseTracing())
+            PhraseTraceNote(QStringLiteral("a foreign man's name in -о stays, his surname declines as a man's"));
+        return JoinNameParts(DeclinePersonNameParts({surname, given, QString()}, kPhraseMasculine, fieldCase),
+                             first == 0);
+    }
     const QString named = DeclineNameInOtherOrder(words, fieldCase);
     return named.isEmpty() ? DeclineNameAsAFullNameField(words, fieldCase) : named;
 }

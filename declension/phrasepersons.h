@@ -85,8 +85,9 @@ int SuffixHeadEnd(const QString& text);
 QString DeclinePersonBeforeComma(const QString& text, int fieldCase);
 
 // A person's name the phrase layer tells by the words alone, in an order other than
-// surname first or a surname alone; empty for any other text.
-QString DeclineNameByItsWords(const QString& text, int fieldCase);
+// surname first or a surname alone; empty for any other text. `animate` 1 (given
+// by the caller) makes a word alone that may be a name a living being.
+QString DeclineNameByItsWords(const QString& text, int fieldCase, int animate = 0);
 
 // A full name written in capitals («ИВАНОВ ИВАН ИВАНОВИЧ», «МАМЕДОВ ЭЛЬДАР ГАСАН
 // ОГЛЫ»): declined as the same name in small letters and given back in capitals.

@@ -9,6 +9,7 @@
 #include "declension/phraseclasses.h"
 #include "declension/phrasedispatch.h"
 #include "declension/phrasetext.h"
+#include "declension/phrasetrace.h"
 #include "declension/rules/lexicon.h"
 #include "declension/wordforms.h"
 
@@ -77,8 +78,39 @@ QString DeclineNameWithYo(const QString& name, int fieldCase)
 
 } // namespace
 
+QString DeclineDoubleTownInO(const QString& word, int fieldCase)
+{
+    // Most words have no hyphen and end otherwise: spared the split.
+    if (word.size() < 11 || !word.endsWith(u'о') || !word.contains(u'-'))
+        return {};
+    const QStringList parts = word.split(u'-');
+    if (parts.size() != 2)
+        return {};
+    const auto townInO = [](const QString& part) {
+        return part.size() >= 5 && IsCapital(part.front()) && part.back().isLower()
+            && EndsWithAny(LowerEachChar(part), {u"ово", u"ево", u"ёво", u"ино", u"ыно"});
+    };
+    if (!townInO(parts.at(0)) || !townInO(parts.at(1)))
+        return {};
+    const auto declined = [fieldCase](const QString& part) -> QString {
+        switch (fieldCase) {
+        case 2: return part.chopped(1) + u'а';
+        case 3: return part.chopped(1) + u'у';
+        case 6: return part.chopped(1) + QStringLiteral("ом");
+        case 7: return part.chopped(1) + u'е';
+        default: return part;
+        }
+    };
+    return declined(parts.at(0)) + u'-' + declined(parts.at(1));
+}
+
 QString DeclinePlaceName(const QString& name, int fieldCase)
 {
+    if (const QString town = DeclineDoubleTownInO(name, fieldCase); !town.isEmpty()) {
+        if (PhraseTracing())
+            PhraseTraceNote(QStringLiteral("a town of two names in -о joined by a hyphen: both parts decline"));
+        return town;
+    }
     int gender = 0;
     DeclineWord(LowerEachChar(name), 1, &gender, &g_declScratch, &g_declScratch);
     if ((fieldCase == 4 || fieldCase == 5) && gender != kDeclFeminine)

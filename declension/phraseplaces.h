@@ -29,6 +29,11 @@ bool IsDecliningProperName(const QString& word);
 // nouns do («Ростовом-на-Дону», «Кировом»), not -ым as the surnames.
 QString DeclinePlaceName(const QString& name, int fieldCase);
 
+// A town of two names in -ово, -ево, -ино, -ыно joined by a hyphen («Орехово-Зуево»,
+// «Ликино-Дулёво») in the case: both parts decline as the neuter nouns they are
+// (Орехова-Зуева, Ореховом-Зуевом), never the last alone. Empty for any other word.
+QString DeclineDoubleTownInO(const QString& word, int fieldCase);
+
 // The gender of the street noun an abbreviation stands for (WordGender): «ул.»
 // улица, «пер.» переулок, «ш.» шоссе.
 int StreetAbbreviationGender(QStringView word);

@@ -911,6 +911,228 @@ TEST(NameSweep, AStreetNamedForAPersonKeepsTheName)
     Check("street + first name and surname in the genitive", phrases, 60);
 }
 
+// A street named after a rank and a man (a rank, a title or a rank with its own
+// complement in the genitive, then his surname in the genitive): the street noun
+// declines, the rank and the name keep their case, never read as a first name and
+// a woman's surname; after a word naming a person the same words stay too, and a
+// rank in the nominative before a surname agrees with it.
+TEST(NameSweep, AStreetNamedAfterARankAndAManKeepsThem)
+{
+    const char16_t* const streets[] = {
+        u"улица|улицы|улице|улицу|улицей|улице",           u"проспект|проспекта|проспекту|проспект|проспектом|проспекте",
+        u"площадь|площади|площади|площадь|площадью|площади", u"переулок|переулка|переулку|переулок|переулком|переулке",
+        u"бульвар|бульвара|бульвару|бульвар|бульваром|бульваре",
+        u"набережная|набережной|набережной|набережную|набережной|набережной",
+        u"шоссе|шоссе|шоссе|шоссе|шоссе|шоссе",             u"проезд|проезда|проезду|проезд|проездом|проезде",
+        u"аллея|аллеи|аллее|аллею|аллеей|аллее",             u"тупик|тупика|тупику|тупик|тупиком|тупике",
+        u"ул.|ул.|ул.|ул.|ул.|ул.",                          u"брат|брата|брату|брата|братом|брате",
+        u"внучка|внучки|внучке|внучку|внучкой|внучке"};
+    const QStringList ranks = {u"Маршала"_qs,   u"Академика"_qs,  u"Генерала"_qs,   u"Адмирала"_qs,
+                               u"Космонавта"_qs, u"Героя"_qs,      u"Лётчика-космонавта"_qs,
+                               u"Героя Советского Союза"_qs, u"Генерала армии"_qs, u"Маршала Советского Союза"_qs,
+                               u"Профессора"_qs, u"Полковника"_qs, u"Капитана"_qs,   u"Композитора"_qs,
+                               u"Писателя"_qs,  u"Лейтенанта"_qs, u"Летчика"_qs};
+    const QStringList surnames = {u"Жукова"_qs,   u"Королёва"_qs, u"Павлова"_qs,   u"Сахарова"_qs,  u"Гагарина"_qs,
+                                  u"Кутузова"_qs, u"Ушакова"_qs,  u"Леонова"_qs,   u"Карбышева"_qs, u"Петрова"_qs,
+                                  u"Ильина"_qs,   u"Нахимова"_qs, u"Бирюзова"_qs,  u"Сорокина"_qs,  u"Голицына"_qs};
+    std::vector<SweptPhrase> phrases;
+    int k = 0;
+    for (const char16_t* street : streets) {
+        const Forms forms = Split(street);
+        for (const QString& rank : ranks) {
+            const QString& surname = surnames.at(k++ % surnames.size());
+            SweptPhrase phrase{{forms.front()}, {forms}};
+            for (const QString& word : rank.split(u' '))
+                phrase.words << word, phrase.expected << Same(word);
+            phrase.words << surname;
+            phrase.expected << Same(surname);
+            phrases.push_back(phrase);
+        }
+    }
+    // Named after persons in the plural: the genitive of «братья», «сёстры» and a
+    // surname's plural («Братьев Жемчужниковых») is no surname and first name.
+    const QStringList plurals = {u"Братьев Жемчужниковых"_qs, u"Братьев Васильевых"_qs, u"Сестёр Невских"_qs,
+                                 u"Героев Панфиловцев"_qs, u"Братьев Горожанкиных"_qs};
+    for (const char16_t* street : streets) {
+        const Forms forms = Split(street);
+        const QString& complement = plurals.at(k++ % plurals.size());
+        SweptPhrase phrase{{forms.front()}, {forms}};
+        for (const QString& word : complement.split(u' '))
+            phrase.words << word, phrase.expected << Same(word);
+        phrases.push_back(phrase);
+    }
+    Check("street + rank + a man's surname in the genitive", phrases, 210);
+    std::vector<SweptPhrase> apposition;
+    for (const auto& [rank, surname] :
+         {std::pair{u"маршал|маршала|маршалу|маршала|маршалом|маршале", u"Жуков|Жукова|Жукову|Жукова|Жуковым|Жукове"},
+          std::pair{u"академик|академика|академику|академика|академиком|академике",
+                    u"Павлов|Павлова|Павлову|Павлова|Павловым|Павлове"},
+          std::pair{u"генерал|генерала|генералу|генерала|генералом|генерале",
+                    u"Ильин|Ильина|Ильину|Ильина|Ильиным|Ильине"}})
+        apposition.push_back({{Split(rank).front(), Split(surname).front()}, {Split(rank), Split(surname)}});
+    Check("rank in the nominative + surname", apposition, 3);
+}
+
+// A full name after a word naming a person, maybe with a country's genitive
+// after it («гражданин Германии Клаус Беккер», «падчерица Юлия Смит»), declines
+// as it does alone: the first name tells the sex, a man's consonant surname
+// declines, a woman's stays; the country keeps its case.
+TEST(NameSweep, AFullNameAfterAPersonOrACountrysGenitiveDeclinesAsAlone)
+{
+    const char16_t* const menHeads[] = {u"гражданин|гражданина|гражданину|гражданина|гражданином|гражданине",
+                                        u"сын|сына|сыну|сына|сыном|сыне", u"пасынок|пасынка|пасынку|пасынка|пасынком|пасынке",
+                                        u"опекун|опекуна|опекуну|опекуна|опекуном|опекуне"};
+    const char16_t* const womenHeads[] = {u"гражданка|гражданки|гражданке|гражданку|гражданкой|гражданке",
+                                          u"дочь|дочери|дочери|дочь|дочерью|дочери",
+                                          u"падчерица|падчерицы|падчерице|падчерицу|падчерицей|падчерице",
+                                          u"супруга|супруги|супруге|супругу|супругой|супруге"};
+    const std::pair<const char16_t*, const char16_t*> men[] = {
+        {u"Клаус|Клауса|Клаусу|Клауса|Клаусом|Клаусе", u"Беккер|Беккера|Беккеру|Беккера|Беккером|Беккере"},
+        {u"Томас|Томаса|Томасу|Томаса|Томасом|Томасе", u"Шмидт|Шмидта|Шмидту|Шмидта|Шмидтом|Шмидте"},
+        {u"Карл|Карла|Карлу|Карла|Карлом|Карле", u"Браун|Брауна|Брауну|Брауна|Брауном|Брауне"},
+        {u"Ханс|Ханса|Хансу|Ханса|Хансом|Хансе", u"Мюллер|Мюллера|Мюллеру|Мюллера|Мюллером|Мюллере"},
+        {u"Юрген|Юргена|Юргену|Юргена|Юргеном|Юргене", u"Беккер|Беккера|Беккеру|Беккера|Беккером|Беккере"},
+        {u"Ханс Петер|Ханса Петера|Хансу Петеру|Ханса Петера|Хансом Петером|Хансе Петере",
+         u"Мюллер|Мюллера|Мюллеру|Мюллера|Мюллером|Мюллере"}};
+    const std::pair<const char16_t*, const char16_t*> women[] = {
+        {u"Юлия|Юлии|Юлии|Юлию|Юлией|Юлии", u"Смит"}, {u"Анна|Анны|Анне|Анну|Анной|Анне", u"Беккер"},
+        {u"Ева|Евы|Еве|Еву|Евой|Еве", u"Браун"}, {u"Мария|Марии|Марии|Марию|Марией|Марии", u"Кох"},
+        {u"Эмили", u"Дюбуа"}, {u"Анна Мария|Анны Марии|Анне Марии|Анну Марию|Анной Марией|Анне Марии", u"Шмидт"}};
+    // A country's genitive after a citizen only; a relative goes without one.
+    const QStringList countries = {QString(),       u"Германии"_qs, u"Франции"_qs, u"Австрии"_qs,
+                                   u"Российской Федерации"_qs, u"Республики Польша"_qs, u"США"_qs, u"ФРГ"_qs};
+    const auto forms = [](const char16_t* text) {
+        const Forms f = Split(text);
+        return f.size() == 1 ? Same(f.front()) : f;
+    };
+    std::vector<SweptPhrase> phrases;
+    for (bool woman : {false, true}) {
+        const auto& heads = woman ? womenHeads : menHeads;
+        const auto& names = woman ? women : men;
+        int k = 0;
+        for (const char16_t* head : heads)
+            for (const QString& country : countries) {
+                const bool citizen = Split(head).front().startsWith(u"граждан"_qs);
+                if (!country.isEmpty() && !citizen)
+                    continue;
+                const auto& [first, surname] = names[k++ % 6];
+                SweptPhrase phrase{{Split(head).front()}, {Split(head)}};
+                for (const QString& word : country.split(u' ', Qt::SkipEmptyParts))
+                    phrase.words << word, phrase.expected << Same(word);
+                // A name of two given names goes word by word.
+                const Forms given = forms(first);
+                const int parts = int(given.front().count(u' ')) + 1;
+                for (int p = 0; p < parts; ++p) {
+                    Forms word;
+                    for (const QString& form : given)
+                        word << form.section(u' ', p, p);
+                    phrase.words << word.front();
+                    phrase.expected << word;
+                }
+                phrase.words << forms(surname).front();
+                phrase.expected << forms(surname);
+                phrases.push_back(phrase);
+            }
+    }
+    Check("a word naming a person (+ a country's genitive) + a full name", phrases, 22);
+}
+
+// A first name alone is a person: its accusative is the genitive (Ричарда,
+// Мухаммада); a foreign man's name in -о stays in every case, alone and beside
+// a surname; a capitalised word in a consonant the dictionary does not know
+// («Колумб», «Голуб») declines, a person's accusative when the animacy is given,
+// a thing's when not, as a common noun alone keeps its own.
+TEST(NameSweep, AFirstNameAloneIsAPersonAndAGivenAnimacyIsKept)
+{
+    std::vector<SweptPhrase> alone, withSurname;
+    for (const char16_t* name : {u"Ричард", u"Рональд", u"Дональд", u"Бернард", u"Конрад", u"Фердинанд", u"Зигмунд",
+                                 u"Зигфрид", u"Мухаммад", u"Ахмад", u"Вахид", u"Маджид", u"Джамшид", u"Якуб", u"Якоб",
+                                 u"Давид", u"Рашид"}) {
+        const QString n = QString::fromUtf16(name);
+        alone.push_back({{n}, {Forms{n, n + u"а"_qs, n + u"у"_qs, n + u"а"_qs, n + u"ом"_qs, n + u"е"_qs}}});
+    }
+    int k = 0;
+    const char16_t* const surnames[] = {u"Пикассо", u"Медичи", u"Коллоди", u"Росси",
+                                        u"Иванов|Иванова|Иванову|Иванова|Ивановым|Иванове",
+                                        u"Мюллер|Мюллера|Мюллеру|Мюллера|Мюллером|Мюллере"};
+    for (const char16_t* name : {u"Пабло", u"Педро", u"Лоренцо", u"Карло", u"Эрнесто", u"Марко", u"Бруно", u"Отто",
+                                 u"Паоло", u"Антонио", u"Модесто", u"Джанкарло", u"Леандро", u"Алессандро"}) {
+        const QString n = QString::fromUtf16(name);
+        alone.push_back({{n}, {Same(n)}});
+        for (int i = 0; i < 2; ++i) {
+            const Forms surname = Split(surnames[k++ % std::size(surnames)]);
+            const Forms sf = surname.size() == 1 ? Same(surname.front()) : surname;
+            withSurname.push_back({{n, sf.front()}, {Same(n), sf}});
+            withSurname.push_back({{sf.front(), n}, {sf, Same(n)}});
+        }
+    }
+    Check("a first name alone", alone, 27);
+    Check("a foreign man's name in -о with a surname", withSurname, 56);
+    Check("a foreign man's name in -о with a surname, as a full-name field", withSurname, 56,
+          &DeclinedAsAFullNameField);
+    struct Row {
+        const char16_t* word;
+        int animate;
+        const char16_t* accusative;
+        const char16_t* instrumental;
+    };
+    for (const Row& row : {Row{u"Голуб", 1, u"Голуба", u"Голубом"}, Row{u"Голуб", 0, u"Голуб", u"Голубом"},
+                           Row{u"Колумб", 1, u"Колумба", u"Колумбом"}, Row{u"Колумб", 0, u"Колумб", u"Колумбом"},
+                           Row{u"Ричард", 1, u"Ричарда", u"Ричардом"}, Row{u"Ричард", 0, u"Ричарда", u"Ричардом"},
+                           Row{u"Педро", 1, u"Педро", u"Педро"}, Row{u"клуб", 0, u"клуб", u"клубом"},
+                           Row{u"Дмитров", 0, u"Дмитров", u"Дмитровом"}}) {
+        const QString word = QString::fromUtf16(row.word);
+        EXPECT_EQ(DeclinePhrase(word, kPhraseGeneral, GetPhraseGender(word, nullptr), 4, row.animate),
+                  QString::fromUtf16(row.accusative))
+            << word.toStdString() << " animate " << row.animate;
+        EXPECT_EQ(DeclinePhrase(word, kPhraseGeneral, GetPhraseGender(word, nullptr), 6, row.animate),
+                  QString::fromUtf16(row.instrumental))
+            << word.toStdString() << " animate " << row.animate;
+    }
+}
+
+// A woman's first name of the list decides the sex before the dictionary's other
+// readings of either word (a country: «Доминика», «Виктория»; a common noun:
+// «Вера», «Роза», «Холл»): her consonant surname stays, in both orders; a man's
+// name beside the same surnames declines them.
+TEST(NameSweep, AWomansFirstNameDecidesTheSexBeforeOtherReadings)
+{
+    const char16_t* const women[] = {
+        u"Доминика|Доминики|Доминике|Доминику|Доминикой|Доминике", u"Виктория|Виктории|Виктории|Викторию|Викторией|Виктории",
+        u"Вера|Веры|Вере|Веру|Верой|Вере",                         u"Надежда|Надежды|Надежде|Надежду|Надеждой|Надежде",
+        u"Роза|Розы|Розе|Розу|Розой|Розе",                         u"Лилия|Лилии|Лилии|Лилию|Лилией|Лилии",
+        u"Майя|Майи|Майе|Майю|Майей|Майе",                         u"Эмили",
+        u"Оливия|Оливии|Оливии|Оливию|Оливией|Оливии"};
+    const char16_t* const men[] = {u"Доминик|Доминика|Доминику|Доминика|Домиником|Доминике",
+                                   u"Виктор|Виктора|Виктору|Виктора|Виктором|Викторе"};
+    const char16_t* const surnames[][2] = {{u"Холл", u"Холл|Холла|Холлу|Холла|Холлом|Холле"},
+                                           {u"Ковальчик", u"Ковальчик|Ковальчика|Ковальчику|Ковальчика|Ковальчиком|Ковальчике"},
+                                           {u"Браун", u"Браун|Брауна|Брауну|Брауна|Брауном|Брауне"},
+                                           {u"Смит", u"Смит|Смита|Смиту|Смита|Смитом|Смите"},
+                                           {u"Джонсон", u"Джонсон|Джонсона|Джонсону|Джонсона|Джонсоном|Джонсоне"}};
+    const auto forms = [](const char16_t* text) {
+        const Forms f = Split(text);
+        return f.size() == 1 ? Same(f.front()) : f;
+    };
+    std::vector<SweptPhrase> phrases;
+    for (const char16_t* woman : women)
+        for (const auto& surname : surnames) {
+            const Forms name = forms(woman);
+            phrases.push_back({{name.front(), QString::fromUtf16(surname[0])}, {name, Same(QString::fromUtf16(surname[0]))}});
+            phrases.push_back({{QString::fromUtf16(surname[0]), name.front()}, {Same(QString::fromUtf16(surname[0])), name}});
+        }
+    for (const char16_t* man : men)
+        for (const auto& surname : surnames) {
+            const Forms name = forms(man);
+            const Forms his = Split(surname[1]);
+            phrases.push_back({{name.front(), his.front()}, {name, his}});
+            phrases.push_back({{his.front(), name.front()}, {his, name}});
+        }
+    Check("a woman's first name beside a consonant surname", phrases, 100);
+    Check("a woman's first name beside a consonant surname, as a full-name field", phrases, 100,
+          &DeclinedAsAFullNameField);
+}
+
 TEST(NameSweep, ATownInThePluralStaysAfterItsAbbreviation)
 {
     std::vector<SweptPhrase> phrases;
@@ -1197,6 +1419,15 @@ TEST(NameSweep, AWomanAndAShortFirstNameAreReadByTheirForms)
     const char16_t* const shortNames[] = {
         u"Саша|Саши|Саше|Сашу|Сашей|Саше", u"Слава|Славы|Славе|Славу|Славой|Славе",
         u"Женя|Жени|Жене|Женю|Женей|Жене", u"Валя|Вали|Вале|Валю|Валей|Вале", u"Шура|Шуры|Шуре|Шуру|Шурой|Шуре"};
+    // Women's pet names of the list beside a woman's surname in -ина, -ова.
+    for (const char16_t* petName : {u"Катя|Кати|Кате|Катю|Катей|Кате", u"Тоня|Тони|Тоне|Тоню|Тоней|Тоне",
+                                    u"Нюра|Нюры|Нюре|Нюру|Нюрой|Нюре", u"Маша|Маши|Маше|Машу|Машей|Маше"})
+        for (const char16_t* surname : {u"Ильина|Ильиной|Ильиной|Ильину|Ильиной|Ильиной",
+                                        u"Фомина|Фоминой|Фоминой|Фомину|Фоминой|Фоминой",
+                                        u"Петрова|Петровой|Петровой|Петрову|Петровой|Петровой"}) {
+            phrases.push_back({{Split(petName).front(), Split(surname).front()}, {Split(petName), Split(surname)}});
+            phrases.push_back({{Split(surname).front(), Split(petName).front()}, {Split(surname), Split(petName)}});
+        }
     const struct {
         const char16_t* man;
         const char16_t* woman;
@@ -1206,7 +1437,13 @@ TEST(NameSweep, AWomanAndAShortFirstNameAreReadByTheirForms)
         {u"Голицын|Голицына|Голицыну|Голицына|Голицыным|Голицыне",
          u"Голицына|Голицыной|Голицыной|Голицыну|Голицыной|Голицыной"},
         {u"Ковалевский|Ковалевского|Ковалевскому|Ковалевского|Ковалевским|Ковалевском",
-         u"Ковалевская|Ковалевской|Ковалевской|Ковалевскую|Ковалевской|Ковалевской"}};
+         u"Ковалевская|Ковалевской|Ковалевской|Ковалевскую|Ковалевской|Ковалевской"},
+        // -ина tells no sex beside a name of the list, but beside a short name it
+        // is her surname: the parts agree in sex.
+        {u"Ильин|Ильина|Ильину|Ильина|Ильиным|Ильине", u"Ильина|Ильиной|Ильиной|Ильину|Ильиной|Ильиной"},
+        {u"Фомин|Фомина|Фомину|Фомина|Фоминым|Фомине", u"Фомина|Фоминой|Фоминой|Фомину|Фоминой|Фоминой"},
+        // «рыбина» is a common noun too.
+        {u"Рыбин|Рыбина|Рыбину|Рыбина|Рыбиным|Рыбине", u"Рыбина|Рыбиной|Рыбиной|Рыбину|Рыбиной|Рыбиной"}};
     for (const char16_t* shortName : shortNames) {
         const Forms name = Split(shortName);
         for (const auto& sn : surnames)
@@ -1231,15 +1468,15 @@ TEST(NameSweep, AWomanAndAShortFirstNameAreReadByTheirForms)
 }
 
 // A capitalised word in -ов, -ев, -ин, -ын alone that the dictionary knows as no
-// common noun (it may know a town or a possessive adjective of its letters)
-// declines as a man's surname, the accusative a person's; a common noun of that
-// ending stays a thing, and a town after «г.» keeps a town's endings; a Georgian
-// surname stays.
+// noun (it may know a possessive adjective or a plural of its letters) declines
+// as a man's surname, the accusative a person's; a common noun of that ending
+// stays a thing, and a place or a body the dictionary knows keeps a place's
+// forms, alone and after «г.»; a Georgian surname stays.
 TEST(NameSweep, ASurnameAloneDeclinesAsAMansSurname)
 {
     std::vector<SweptPhrase> phrases;
     for (const char16_t* surname :
-         {u"Пушкин|Пушкина|Пушкину|Пушкина|Пушкиным|Пушкине", u"Сорокин|Сорокина|Сорокину|Сорокина|Сорокиным|Сорокине",
+         {u"Сорокин|Сорокина|Сорокину|Сорокина|Сорокиным|Сорокине",
           u"Ильин|Ильина|Ильину|Ильина|Ильиным|Ильине", u"Голицын|Голицына|Голицыну|Голицына|Голицыным|Голицыне",
           u"Фомин|Фомина|Фомину|Фомина|Фоминым|Фомине", u"Петров|Петрова|Петрову|Петрова|Петровым|Петрове",
           u"Зайцев|Зайцева|Зайцеву|Зайцева|Зайцевым|Зайцеве", u"Медведев|Медведева|Медведеву|Медведева|Медведевым|Медведеве"})
@@ -1247,7 +1484,12 @@ TEST(NameSweep, ASurnameAloneDeclinesAsAMansSurname)
     for (const char16_t* thing : {u"Магазин|Магазина|Магазину|Магазин|Магазином|Магазине",
                                   u"Камин|Камина|Камину|Камин|Камином|Камине",
                                   u"Остров|Острова|Острову|Остров|Островом|Острове",
-                                  u"Кремль|Кремля|Кремлю|Кремль|Кремлем|Кремле"})
+                                  u"Кремль|Кремля|Кремлю|Кремль|Кремлем|Кремле",
+                                  u"Пушкин|Пушкина|Пушкину|Пушкин|Пушкином|Пушкине",
+                                  u"Дмитров|Дмитрова|Дмитрову|Дмитров|Дмитровом|Дмитрове",
+                                  u"Ростов|Ростова|Ростову|Ростов|Ростовом|Ростове",
+                                  u"Саратов|Саратова|Саратову|Саратов|Саратовом|Саратове",
+                                  u"Минфин|Минфина|Минфину|Минфин|Минфином|Минфине"})
         phrases.push_back({{Split(thing).front()}, {Split(thing)}});
     phrases.push_back({{u"г."_qs, u"Пушкин"_qs}, {Same(u"г."_qs), Split(u"Пушкин|Пушкина|Пушкину|Пушкин|Пушкином|Пушкине")}});
     phrases.push_back({{u"г."_qs, u"Саров"_qs}, {Same(u"г."_qs), Split(u"Саров|Сарова|Сарову|Саров|Саровом|Сарове")}});
@@ -1255,7 +1497,7 @@ TEST(NameSweep, ASurnameAloneDeclinesAsAMansSurname)
     // plural by its -и («Гелашвилей»).
     for (const char16_t* georgian : {u"Гелашвили", u"Кипиани", u"Гонгадзе", u"Церетели"})
         phrases.push_back({{QString::fromUtf16(georgian)}, {Same(QString::fromUtf16(georgian))}});
-    Check("a surname alone", phrases, 18);
+    Check("a surname alone", phrases, 22);
 }
 
 // A surname with initials takes the gender its form shows, else the one given (a

@@ -273,7 +273,8 @@ TEST_F(NamesTest, AFieldAndThePhraseLayerReadANameAlike)
 // surnames that stay and that decline, in both orders, listed or not; short and
 // unlisted first names beside a surname of a Russian form, which tells the sex;
 // men's names in -а, -я and women's in a consonant beside a surname that tells
-// none, which their sex decides.
+// none, which their sex decides; women's names the dictionary reads otherwise,
+// short names, two given names and foreign men's names in -о.
 TEST_F(NamesTest, TheFieldAndThePhraseLayerDeclineOneTableOfNames)
 {
     struct Row {
@@ -331,6 +332,34 @@ TEST_F(NamesTest, TheFieldAndThePhraseLayerDeclineOneTableOfNames)
         // A man's name in -ий the engine does not know declines as «Георгий».
         {"Кипиани Ираклий", "Кипиани Ираклия", "Кипиани Ираклию", "Кипиани Ираклием"},
         {"Ираклий Орлов", "Ираклия Орлова", "Ираклию Орлову", "Ираклием Орловым"},
+        // A woman's first name decides the sex before any other reading of either
+        // word («Доминика» a country, «Холл» a noun): her consonant surname stays,
+        // in both orders; a man's beside the same surname declines.
+        {"Эмили Джонсон", "Эмили Джонсон", "Эмили Джонсон", "Эмили Джонсон"},
+        {"Джонсон Эмили", "Джонсон Эмили", "Джонсон Эмили", "Джонсон Эмили"},
+        {"Холл Доминика", "Холл Доминики", "Холл Доминике", "Холл Доминикой"},
+        {"Доминика Холл", "Доминики Холл", "Доминике Холл", "Доминикой Холл"},
+        {"Ковальчик Доминика", "Ковальчик Доминики", "Ковальчик Доминике", "Ковальчик Доминикой"},
+        {"Холл Доминик", "Холла Доминика", "Холлу Доминику", "Холлом Домиником"},
+        {"Оливия Браун", "Оливии Браун", "Оливии Браун", "Оливией Браун"},
+        // Short and pet names: the parts agree in sex, whatever the order.
+        {"Катя Рыбина", "Кати Рыбиной", "Кате Рыбиной", "Катей Рыбиной"},
+        {"Рыбина Катя", "Рыбиной Кати", "Рыбиной Кате", "Рыбиной Катей"},
+        {"Маша Кох", "Маши Кох", "Маше Кох", "Машей Кох"},
+        {"Лазарь Каган", "Лазаря Кагана", "Лазарю Кагану", "Лазарем Каганом"},
+        {"Каган Лазарь", "Кагана Лазаря", "Кагану Лазарю", "Каганом Лазарем"},
+        {"Рома Шевчук", "Ромы Шевчука", "Роме Шевчуку", "Ромой Шевчуком"},
+        {"Шевчук Рома", "Шевчука Ромы", "Шевчуку Роме", "Шевчуком Ромой"},
+        {"Тима Кох", "Тимы Коха", "Тиме Коху", "Тимой Кохом"},
+        {"Захария Шевчук", "Захарии Шевчука", "Захарии Шевчуку", "Захарией Шевчуком"},
+        // Two given names before or after the surname.
+        {"Ханс Петер Мюллер", "Ханса Петера Мюллера", "Хансу Петеру Мюллеру", "Хансом Петером Мюллером"},
+        {"Мюллер Ханс Петер", "Мюллера Ханса Петера", "Мюллеру Хансу Петеру", "Мюллером Хансом Петером"},
+        // A foreign man's name in -о stays, and so does his surname in a vowel.
+        {"Пабло Пикассо", "Пабло Пикассо", "Пабло Пикассо", "Пабло Пикассо"},
+        {"Лоренцо Медичи", "Лоренцо Медичи", "Лоренцо Медичи", "Лоренцо Медичи"},
+        {"Карло Коллоди", "Карло Коллоди", "Карло Коллоди", "Карло Коллоди"},
+        {"Бруно Мюллер", "Бруно Мюллера", "Бруно Мюллеру", "Бруно Мюллером"},
     };
     for (const Row& row : rows) {
         const QString value = QString::fromUtf8(row.value);
