@@ -966,6 +966,13 @@ QString DeclineNameByItsWords(const QString& text, int fieldCase)
     // A man's name already in the genitive («Кузнецова Андрея») stays as written.
     if (words.size() == 2 && IsMansNameInGenitive(words.at(0), words.at(1)))
         return words.join(u' ');
+    // A man's name in -ий before a patronymic («Мефодий Петрович», «Евстафий
+    // Саввич») is a first name, never a surname before a first name: it declines
+    // as «Георгий» (Мефодии), the patronymic as one (Саввичем).
+    if (const QString first = LowerEachChar(words.at(0)); words.size() == 2 && first.size() >= 4
+        && first.endsWith(u"ий") && !first.endsWith(u"ский") && !first.endsWith(u"цкий")
+        && IsPatronymicWord(words.at(1)))
+        return DeclineFirstNameAndPatronymic(words.join(u' '), fieldCase);
     const QString named = DeclineNameInOtherOrder(words, fieldCase);
     return named.isEmpty() ? DeclineNameAsAFullNameField(words, fieldCase) : named;
 }

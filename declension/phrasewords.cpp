@@ -130,10 +130,50 @@ bool IsMasculineLivingBeingInDictionary(const QString& lower)
     return nominative;
 }
 
+// A noun in small letters the dictionary does not hold, ending in a consonant
+// after a vowel or a consonant, that the engine's rows leave as written in the
+// genitive («фастфуд», «бранч», «клатч», «кузьмич»): a masculine noun of the hard
+// declension, its forms by its endings (фастфуда, фастфуду, фастфудом, фастфуде).
+// After ж, ш, ч, щ the instrumental's ending is -ем, unstressed, as in the
+// borrowed words of one syllable and the patronymics in -ич; «кузьмич», «лукич»,
+// «ильич», «фомич» stress it (кузьмичом). A word in -ич names a person, whose
+// accusative is the genitive; another word is a thing unless the phrase names a
+// living being. Empty for any other word, a fleeting vowel's ending (-ок, -ек,
+// -ец) among them, and without the dictionary.
+QString DeclineUnknownConsonantNoun(const QString& lower, int fieldCase, int animate)
+{
+    if (fieldCase < 2 || fieldCase > 7 || lower.size() < 4 || !HasWordForms())
+        return {};
+    const QChar last = lower.back();
+    if (!QStringView(u"бвгджзклмнпрстфхчшщ").contains(last) || lower.endsWith(u"ок") || lower.endsWith(u"ек"))
+        return {};
+    bool vowel = false;
+    for (const QChar ch : lower) {
+        if (ch < u'а' || ch > u'я')
+            return {};
+        vowel = vowel || QStringView(u"аеиоуыэюя").contains(ch);
+    }
+    if (!vowel || !GetWordReadings(lower).isEmpty()
+        || DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch) != lower)
+        return {};
+    const bool person = lower.endsWith(u"ич");
+    const bool hushing = QStringView(u"жшчщ").contains(last);
+    const bool stressed = IsOneOf(lower, {u"кузьмич", u"лукич", u"ильич", u"фомич"});
+    switch (fieldCase) {
+    case 2: return lower + u'а';
+    case 3: return lower + u'у';
+    case 4:
+    case 5: return person || animate == 1 ? lower + u'а' : lower;
+    case 6: return lower + (hushing && !stressed ? QStringLiteral("ем") : QStringLiteral("ом"));
+    default: return lower + u'е';
+    }
+}
+
 // One word without hyphens, lower-cased through the engine, its capital given back.
 // The capital is looked for at the first letter, so that a word in guillemets or
-// brackets keeps it too.
-QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animate)
+// brackets keeps it too. `part`: the word is a part of a hyphenated one, which
+// the dictionary does not hold alone («сент» of «сент-люсиец»).
+QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animate, bool part = false)
 {
     if (word.size() <= 1 || IsCapital(word.back()) || IsCapitalsBetweenMarks(word))
         return word;
@@ -161,13 +201,21 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
             const QString engine = declined;
             declined = ConfirmNounForm(lower, declined, fieldCase, phraseAnimate);
             const QString noun = declined;
-            declined = CheckAdjectiveByDictionary(lower, declined, fieldCase, phraseAnimate);
+            declined = CheckAdjectiveByDictionary(lower, declined, fieldCase, phraseAnimate, !capital);
             if (PhraseTracing() && noun != engine)
                 PhraseTraceNote(QStringLiteral("the dictionary reads «%1» as a noun: «%2» for the engine's «%3»")
                                     .arg(lower, noun, engine));
             if (PhraseTracing() && declined != noun)
                 PhraseTraceNote(QStringLiteral("the dictionary reads «%1» as an adjective: «%2» for the engine's «%3»")
                                     .arg(lower, declined, noun));
+            if (const QString unknown = capital || part ? QString() : DeclineUnknownConsonantNoun(lower, fieldCase, phraseAnimate);
+                !unknown.isEmpty()) {
+                if (PhraseTracing())
+                    PhraseTraceNote(QStringLiteral("the dictionary does not know «%1»: a masculine noun by its ending "
+                                                   "in a consonant, «%2»")
+                                        .arg(lower, unknown));
+                declined = unknown;
+            }
         }
     }
     // A capitalised word the dictionary reads as a place's name and as another word
@@ -349,7 +397,7 @@ QString DeclineHyphenatedWord(const QString& word, int fieldCase, int animate)
     if (fixedTail == parts.size() && parts.size() == 2 && !adjective && IsCapital(parts.front().front())
         && IsCapital(parts.back().front()) && GetFirstNameGender(parts.front()) < 0
         && !HasSurnameForm(parts.front())) {
-        QString last = DeclineWordKeepingCapital(parts.back(), fieldCase, animate);
+        QString last = DeclineWordKeepingCapital(parts.back(), fieldCase, animate, true);
         if (last == parts.back() && fieldCase >= 2 && fieldCase <= 7) {
             // A short last part the engine's rows keep («Мар», «Ола») takes the
             // form the dictionary reads for the whole name (нарьян-мара), else the
@@ -403,7 +451,7 @@ QString DeclineHyphenatedWord(const QString& word, int fieldCase, int animate)
                                     .arg(lower));
             continue;
         }
-        parts[i] = DeclineWordKeepingCapital(parts.at(i), accusativeOfPerson ? 2 : fieldCase, animate);
+        parts[i] = DeclineWordKeepingCapital(parts.at(i), accusativeOfPerson ? 2 : fieldCase, animate, true);
         thingBefore = thingBefore
             || (i == 0 && (gender == kDeclMasculine || gender == kDeclPlural) && DictionaryNounAnimacy(lower) == 0);
         personBefore = personBefore || partAnimate == 1;
