@@ -224,6 +224,10 @@ QString DeclineAdjectiveAndPlaceNoun(const QString& text, int fieldCase)
     QStringList words = text.split(u' ', Qt::SkipEmptyParts);
     if (words.size() < 2 || words.join(u' ') != text)
         return {};
+    for (qsizetype i = 0; i < 2; ++i)
+        if (words.at(i).size() < 3 || !IsCapital(words.at(i).front()) || !words.at(i).back().isLower()
+            || words.at(i).contains(u'-'))
+            return {};
     QString region;
     if (words.size() > 2) {
         for (qsizetype i = 2; i < words.size(); ++i) {
@@ -240,9 +244,6 @@ QString DeclineAdjectiveAndPlaceNoun(const QString& text, int fieldCase)
         region = u' ' + words.mid(2).join(u' ');
         words = words.mid(0, 2);
     }
-    for (const QString& word : words)
-        if (word.size() < 3 || !IsCapital(word.front()) || !word.back().isLower() || word.contains(u'-'))
-            return {};
     const QString first = LowerEachChar(words.at(0));
     const QString second = LowerEachChar(words.at(1));
     bool adjective = false, noun = false;

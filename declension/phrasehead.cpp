@@ -724,6 +724,7 @@ PhraseHead AnalysePhraseHead(const QString& text)
         // it that the dictionary reads in its gender («бабушкина квартира»,
         // «дедушкин участок»), whatever noun of its letters the endings see.
         const bool possessiveModifier = k + 1 < all.size() && !IsCapital(word.front())
+            && EndsWithAny(lower, {u"ин", u"ов", u"ев", u"на", u"но", u"ны", u"ва", u"во", u"вы"})
             && IsPossessiveBeforeNoun(lower, lowerAt(k + 1));
         if (!noun && !nounBeforeName
             && (pronounLike || IsAdjectivalWord(lower) || reflexiveModifier || possessiveModifier

@@ -208,7 +208,9 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
             if (PhraseTracing() && declined != noun)
                 PhraseTraceNote(QStringLiteral("the dictionary reads «%1» as an adjective: «%2» for the engine's «%3»")
                                     .arg(lower, declined, noun));
-            if (const QString unknown = capital || part ? QString() : DeclineUnknownConsonantNoun(lower, fieldCase, phraseAnimate);
+            if (const QString unknown = capital || part || declined != lower
+                    ? QString()
+                    : DeclineUnknownConsonantNoun(lower, fieldCase, phraseAnimate);
                 !unknown.isEmpty()) {
                 if (PhraseTracing())
                     PhraseTraceNote(QStringLiteral("the dictionary does not know «%1»: a masculine noun by its ending "
