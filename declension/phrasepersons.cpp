@@ -4,6 +4,7 @@
 #include <QList>
 #include <QStringList>
 
+#include "declension/adjectivesbydictionary.h"
 #include "declension/declengine.h"
 #include "declension/declension.h"
 #include "declension/phraseclasses.h"
@@ -973,6 +974,12 @@ QString DeclineNameByItsWords(const QString& text, int fieldCase)
         && first.endsWith(u"ий") && !first.endsWith(u"ский") && !first.endsWith(u"цкий")
         && IsPatronymicWord(words.at(1)))
         return DeclineFirstNameAndPatronymic(words.join(u' '), fieldCase);
+    // An adjective the dictionary reads as nothing else before a word in -ов,
+    // -ев, -ин, -ын that is no first name names a town («Нижний Ломов»), not a
+    // person: the place's path declines it.
+    if (words.size() == 2 && IsOnlyAdjectiveInDictionary(LowerEachChar(words.at(0)))
+        && EndsWithAny(LowerEachChar(words.at(1)), {u"ов", u"ев", u"ин", u"ын"}) && GetFirstNameGender(words.at(1)) < 0)
+        return {};
     const QString named = DeclineNameInOtherOrder(words, fieldCase);
     return named.isEmpty() ? DeclineNameAsAFullNameField(words, fieldCase) : named;
 }
