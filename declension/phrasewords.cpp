@@ -138,11 +138,14 @@ bool IsMasculineLivingBeingInDictionary(const QString& lower)
 // borrowed words of one syllable and the patronymics in -ич; «кузьмич», «лукич»,
 // «ильич», «фомич» stress it (кузьмичом). A word in -ич names a person, whose
 // accusative is the genitive; another word is a thing unless the phrase names a
-// living being. Empty for any other word, a fleeting vowel's ending (-ок, -ек,
-// -ец) among them, and without the dictionary.
+// living being. Empty for any other word, a fleeting vowel's ending (-ок, -ек)
+// and a word of four letters or fewer among them, and without the dictionary.
 QString DeclineUnknownConsonantNoun(const QString& lower, int fieldCase, int animate)
 {
-    if (fieldCase < 2 || fieldCase > 7 || lower.size() < 4 || !HasWordForms())
+    // Four letters and fewer are left as written: a short word the dictionary
+    // lacks is more often an abbreviation written without its point («корп»,
+    // «долл»).
+    if (fieldCase < 2 || fieldCase > 7 || lower.size() < 5 || !HasWordForms())
         return {};
     const QChar last = lower.back();
     if (!QStringView(u"бвгджзклмнпрстфхчшщ").contains(last) || lower.endsWith(u"ок") || lower.endsWith(u"ек"))

@@ -536,7 +536,7 @@ TEST(PhraseClasses, CountedNounsOfAnotherPluralAndCollectives)
 // A noun in small letters the dictionary lacks, in a consonant, declines by its
 // ending (-ем after a hushing letter, -ом where the ending is stressed); a word in
 // -ич names a person; a bird the dictionary knows is a living being. A part of a
-// compound is no such noun. A man's name in -ий before a patronymic is a first
+// compound and a word of four letters are no such noun. A man's name in -ий before a patronymic is a first
 // name (-ии), and the patronymic takes -ем unless stressed.
 TEST(PhraseClasses, UnknownNounsAndWordsInIch)
 {
@@ -553,6 +553,7 @@ TEST(PhraseClasses, UnknownNounsAndWordsInIch)
         // Neighbours that were right.
         {"паныч", "паныча|панычу|паныча|панычом|паныче"},
         {"тягач", "тягача|тягачу|тягач|тягачом|тягаче"},
+        {"корп", "корп|корп|корп|корп|корп"}, // an abbreviation without its point
         {"сент-люсиец", "сент-люсийца|сент-люсийцу|сент-люсийца|сент-люсийцем|сент-люсийце"},
         {"Василий Саввич", "Василия Саввича|Василию Саввичу|Василия Саввича|Василием Саввичем|Василии Саввиче"},
     });
