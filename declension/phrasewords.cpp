@@ -150,6 +150,16 @@ QString DeclineUnknownConsonantNoun(const QString& lower, int fieldCase, int ani
     const QChar last = lower.back();
     if (!QStringView(u"бвгджзклмнпрстфхчшщ").contains(last) || lower.endsWith(u"ок") || lower.endsWith(u"ек"))
         return {};
+    // The dictionary holds no verbs, adverbs or prepositions, and a form of a word
+    // it lacks may be an oblique one: endings of a verb (-ет, -ит, -ал …), of a
+    // case or a possessive (-ом, -ам, -ах, -ов, -ин, -ых …), of a participle's
+    // stem or a short form (-ащ, -ен) leave the word as written, and so do the
+    // prepositions and adverbs of a consonant.
+    if (EndsWithAny(lower, {u"ет", u"ёт", u"ит", u"ут", u"ют", u"ат", u"ят", u"ал", u"ял", u"ел", u"ил", u"ыл", u"ол",
+                            u"ул", u"ом", u"ём", u"ем", u"ам", u"ям", u"ах", u"ях", u"ов", u"ёв", u"ев", u"ин", u"ын",
+                            u"ых", u"их", u"ым", u"им", u"ащ", u"ящ", u"ущ", u"ющ", u"ен"})
+        || IsPreposition(lower) || IsOneOf(lower, {u"против", u"напротив", u"сейчас", u"сверх", u"вслед"}))
+        return {};
     bool vowel = false;
     for (const QChar ch : lower) {
         if (ch < u'а' || ch > u'я')
