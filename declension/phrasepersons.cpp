@@ -977,8 +977,8 @@ QString DeclineNameByItsWords(const QString& text, int fieldCase)
     // An adjective the dictionary reads as nothing else before a word in -ов,
     // -ев, -ин, -ын that is no first name names a town («Нижний Ломов»), not a
     // person: the place's path declines it.
-    if (words.size() == 2 && IsOnlyAdjectiveInDictionary(LowerEachChar(words.at(0)))
-        && EndsWithAny(LowerEachChar(words.at(1)), {u"ов", u"ев", u"ин", u"ын"}) && GetFirstNameGender(words.at(1)) < 0)
+    if (words.size() == 2 && EndsWithAny(words.at(1), {u"ов", u"ев", u"ин", u"ын"})
+        && GetFirstNameGender(words.at(1)) < 0 && IsOnlyAdjectiveInDictionary(LowerEachChar(words.at(0))))
         return {};
     const QString named = DeclineNameInOtherOrder(words, fieldCase);
     return named.isEmpty() ? DeclineNameAsAFullNameField(words, fieldCase) : named;

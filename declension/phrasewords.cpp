@@ -155,10 +155,14 @@ QString DeclineUnknownConsonantNoun(const QString& lower, int fieldCase, int ani
     // case or a possessive (-ом, -ам, -ах, -ов, -ин, -ых …), of a participle's
     // stem or a short form (-ащ, -ен) leave the word as written, and so do the
     // prepositions and adverbs of a consonant.
-    if (EndsWithAny(lower, {u"ет", u"ёт", u"ит", u"ут", u"ют", u"ат", u"ят", u"ал", u"ял", u"ел", u"ил", u"ыл", u"ол",
-                            u"ул", u"ом", u"ём", u"ем", u"ам", u"ям", u"ах", u"ях", u"ов", u"ёв", u"ев", u"ин", u"ын",
-                            u"ых", u"их", u"ым", u"им", u"ащ", u"ящ", u"ущ", u"ющ", u"ен"})
-        || IsPreposition(lower) || IsOneOf(lower, {u"против", u"напротив", u"сейчас", u"сверх", u"вслед"}))
+    static constexpr char16_t kNoNounEndings[][3] = {
+        u"ет", u"ёт", u"ит", u"ут", u"ют", u"ат", u"ят", u"ал", u"ял", u"ел", u"ил", u"ыл", u"ол", u"ул", u"ом", u"ём", u"ем", u"ам",
+        u"ям", u"ах", u"ях", u"ов", u"ёв", u"ев", u"ин", u"ын", u"ых", u"их", u"ым", u"им", u"ащ", u"ящ", u"ущ", u"ющ", u"ен"};
+    const QChar before = lower.at(lower.size() - 2);
+    bool noNoun = false;
+    for (const auto& ending : kNoNounEndings)
+        noNoun = noNoun || (before == QChar(ending[0]) && last == QChar(ending[1]));
+    if (noNoun || IsPreposition(lower) || IsOneOf(lower, {u"против", u"напротив", u"сейчас", u"сверх", u"вслед"}))
         return {};
     bool vowel = false;
     for (const QChar ch : lower) {
@@ -166,8 +170,10 @@ QString DeclineUnknownConsonantNoun(const QString& lower, int fieldCase, int ani
             return {};
         vowel = vowel || QStringView(u"аеиоуыэюя").contains(ch);
     }
+    // The caller's form in the genitive is the engine's own: asked again in the
+    // other cases only.
     if (!vowel || !GetWordReadings(lower).isEmpty()
-        || DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch) != lower)
+        || (fieldCase != 2 && DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch) != lower))
         return {};
     const bool person = lower.endsWith(u"ич");
     const bool hushing = QStringView(u"жшчщ").contains(last);
