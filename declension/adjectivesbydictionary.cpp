@@ -143,7 +143,8 @@ constexpr const char16_t* kPossessiveEndings[kKindCount][6] = {
 
 // A possessive adjective the dictionary reads only as an adjective in the
 // nominative, in the case as the dictionary reads it; empty when it does not.
-QString PossessiveFormByDictionary(const QString& lower, const QString& declined, int wordCase, bool living)
+QString PossessiveFormByDictionary(const QString& lower, const QString& declined, int wordCase, bool living,
+                                   bool writtenSmall)
 {
     AdjectiveKind kind = kMasculine;
     qsizetype stem = 0;
@@ -151,6 +152,8 @@ QString PossessiveFormByDictionary(const QString& lower, const QString& declined
         return {};
     bool adjective = false;
     for (const WordReading& r : GetWordReadings(lower)) {
+        if (writtenSmall && r.partOfSpeech == kWordNoun && r.properName)
+            continue; // a surname's or a place's reading: not of a word in small letters
         if (!ReadsAsAdjective(r))
             return {};
         adjective = adjective || (r.grammaticalCase == kWordNominative && MatchesKind(r, kind));
@@ -176,7 +179,29 @@ QString PossessiveFormByDictionary(const QString& lower, const QString& declined
 
 } // namespace
 
-QString CheckAdjectiveByDictionary(const QString& lower, const QString& declined, int fieldCase, int animate)
+bool IsPossessiveBeforeNoun(const QString& lower, const QString& next)
+{
+    AdjectiveKind kind = kMasculine;
+    qsizetype stem = 0;
+    if (!PossessiveKind(lower, &kind, &stem))
+        return false;
+    QList<WordReading> own;
+    for (const WordReading& r : GetWordReadings(lower)) {
+        if (r.partOfSpeech == kWordNoun && !r.properName)
+            return false;
+        if (ReadsAsAdjective(r) && r.grammaticalCase == kWordNominative && MatchesKind(r, kind))
+            own << r;
+    }
+    for (const WordReading& a : own)
+        for (const WordReading& n : GetWordReadings(next))
+            if (n.partOfSpeech == kWordNoun && !n.properName && n.grammaticalCase == kWordNominative
+                && n.plural == a.plural && (a.plural || n.gender == a.gender || n.gender == kWordNoGender))
+                return true;
+    return false;
+}
+
+QString CheckAdjectiveByDictionary(const QString& lower, const QString& declined, int fieldCase, int animate,
+                                   bool writtenSmall)
 {
     const int wordCase = DictionaryCaseOfField(fieldCase);
     if (wordCase == 0 || wordCase == kWordNominative)
@@ -185,7 +210,7 @@ QString CheckAdjectiveByDictionary(const QString& lower, const QString& declined
     qsizetype stem = 0;
     bool onlyThird = false;
     if (!NominativeKind(lower, &kind, &stem, &onlyThird)) {
-        const QString possessive = PossessiveFormByDictionary(lower, declined, wordCase, animate == 1);
+        const QString possessive = PossessiveFormByDictionary(lower, declined, wordCase, animate == 1, writtenSmall);
         return possessive.isEmpty() ? declined : possessive;
     }
     // The nominative must be the adjective's own, of the kind its ending says, and

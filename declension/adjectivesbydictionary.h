@@ -12,7 +12,12 @@
 // adjective's type the dictionary reads, or `declined` when none is read. The
 // accusative of a masculine or a plural follows `animate` (1 a living being). A
 // word the dictionary also reads as a noun in the nominative is left to the engine.
-QString CheckAdjectiveByDictionary(const QString& lower, const QString& declined, int fieldCase, int animate);
+// `writtenSmall`: the word is written in small letters in the phrase, so the
+// readings of a surname or a place of its letters are not its own («бабушкина»,
+// Бабушкин's genitive): a possessive in -ин, -ов, -ев declines as the adjective
+// it is there.
+QString CheckAdjectiveByDictionary(const QString& lower, const QString& declined, int fieldCase, int animate,
+                                   bool writtenSmall = false);
 
 // Whether the word (in small letters) is an adjective of the «лисий» type the
 // dictionary knows («бараний», «коровья», «верблюжье», «телячьи»): a nominative in
@@ -24,3 +29,10 @@ bool IsThirdTypeAdjectiveInDictionary(const QString& lower, qsizetype* stemLengt
 // Whether the dictionary knows the word (in small letters) and reads it only as an
 // adjective or a participle, in the nominative among its readings («длинношеее»).
 bool IsOnlyAdjectiveInDictionary(const QString& lower);
+
+// Whether `lower`, a possessive in -ин, -ов, -ев (-а, -о, -ы) written in small
+// letters, goes with the word after it (`next`, in small letters) as its
+// adjective: the dictionary reads it as an adjective in the nominative and never
+// as a common noun, and reads `next` as a noun in the nominative of that gender
+// and number («бабушкина квартира», «дедушкин участок», «дедушкины вещи»).
+bool IsPossessiveBeforeNoun(const QString& lower, const QString& next);

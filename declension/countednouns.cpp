@@ -125,8 +125,15 @@ QList<StemCandidate> StemsOfGenitiveSingular(const QString& lower)
     if (consonantAndA)
         stems << StemCandidate{stem + QStringLiteral("овь"), true, {}}; // «сына»: сыновья, not «сыны»
     stems << StemCandidate{stem, softFirst, {}} << StemCandidate{stem, !softFirst, {}};
-    if (consonantAndA)
+    if (consonantAndA) {
         stems << StemCandidate{stem + u'ь', true, {}};
+        // A plural in -ья whose stem ends in another consonant: «друга» друзья,
+        // «сука» сучья.
+        if (stem.endsWith(u'г'))
+            stems << StemCandidate{stem.chopped(1) + QStringLiteral("зь"), true, {}};
+        else if (stem.endsWith(u'к'))
+            stems << StemCandidate{stem.chopped(1) + QStringLiteral("чь"), true, {}};
+    }
     return stems;
 }
 
@@ -220,6 +227,33 @@ CountedNounStem FindCountedNounStem(const QString& lower, bool afterFive)
     CountedNounStem found = FirstStemWithDative(afterFive ? StemsOfGenitivePlural(lower) : StemsOfGenitiveSingular(lower));
     found.gender = gender;
     return found;
+}
+
+QString CountedNounOfPluralInYa(const QString& lower, int fieldCase)
+{
+    const int dictionaryCase = DictionaryCaseOfField(fieldCase);
+    if (dictionaryCase == 0 || dictionaryCase == kWordNominative || dictionaryCase == kWordAccusative
+        || lower.size() < 4 || !lower.endsWith(u'а') || IsStemVowel(lower.at(lower.size() - 2)))
+        return {};
+    int gender = kWordNoGender;
+    if (!IsFormTheNumberAsks(lower, false, &gender))
+        return {};
+    // The dictionary groups both plurals under one word and tells neither the
+    // usual one: a neuter noun's plural in -ья is the usual one («деревья»,
+    // «перья», «крылья»; «дерева», «крыла» are old). Of the masculine nouns the
+    // plural in -ья is the usual one of these alone; «листья» and «листы», «зубья»
+    // and «зубы» name other things, and the plural in -ы of those stands.
+    static const char16_t* const kMasculineInYa[] = {u"стула", u"колоса", u"клина", u"бруса", u"прута",
+                                                     u"лоскута"};
+    bool listed = false;
+    for (const char16_t* word : kMasculineInYa)
+        listed = listed || lower == QStringView(word);
+    if (gender != kWordNeuter && !listed)
+        return {};
+    const CountedNounStem found{lower.chopped(1) + u'ь', true, gender};
+    if (!ReadsAsNoun(QString(found.stem + u'я'), true, kWordNominative))
+        return {};
+    return dictionaryCase == kWordGenitive ? GenitivePluralOfStem(found, gender) : PluralFormOfStem(found, dictionaryCase);
 }
 
 QString CountedNounInCase(const QString& lower, bool afterFive, int fieldCase)

@@ -32,6 +32,13 @@ CountedNounStem FindCountedNounStem(const QString& lower, bool afterFive);
 // own way.
 QString CountedNounInCase(const QString& lower, bool afterFive, int fieldCase);
 
+// The counted noun written in the genitive singular after два to четыре (in small
+// letters) whose usual plural is in -ья beside another one the dictionary lists for
+// the same word («дерева»: деревьев, not «дерев»; «стула»: стульев, not «стулов»):
+// its plural in the field case (2, 3, 6, 7) the dictionary confirms; empty for any
+// other noun or case.
+QString CountedNounOfPluralInYa(const QString& lower, int fieldCase);
+
 // Whether the dictionary reads the form (in any letters) as a noun in the plural
 // of the field case.
 bool IsPluralNounOfCase(const QString& form, int fieldCase);

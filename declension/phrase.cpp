@@ -36,9 +36,11 @@
 //        (phraseplaces.cpp);
 //     3. the head group, its complement kept (phrasehead.cpp).
 #include <QStringList>
+#include <algorithm>
 
 #include "declension/declengine.h"
 #include "declension/declension.h"
+#include "declension/nounsbydictionary.h"
 #include "declension/phraseclasses.h"
 #include "declension/phrasedispatch.h"
 #include "declension/phrasehead.h"
@@ -213,14 +215,35 @@ bool ReadsAsPlaceName(const QString& lower)
 // in -ов, -ев, -ин, which is a surname's form as well («Гусев Март»), or a word of
 // an adjective's ending the dictionary reads as a noun («Набережные»), only before
 // a word it reads as a place's name. Empty for any other phrase.
+//
+// A region in the genitive after the name («Сергиев Посад Московской области»)
+// keeps its case: words the dictionary reads in the genitive, the first of them
+// in no nominative.
 QString DeclineAdjectiveAndPlaceNoun(const QString& text, int fieldCase)
 {
-    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
-    if (words.size() != 2 || words.join(u' ') != text)
+    QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 2 || words.join(u' ') != text)
         return {};
-    for (const QString& word : words)
-        if (word.size() < 3 || !IsCapital(word.front()) || !word.back().isLower() || word.contains(u'-'))
+    for (qsizetype i = 0; i < 2; ++i)
+        if (words.at(i).size() < 3 || !IsCapital(words.at(i).front()) || !words.at(i).back().isLower()
+            || words.at(i).contains(u'-'))
             return {};
+    QString region;
+    if (words.size() > 2) {
+        for (qsizetype i = 2; i < words.size(); ++i) {
+            const QList<WordReading>& readings = GetWordReadings(LowerEachChar(words.at(i)));
+            const bool genitive = std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
+                return r.grammaticalCase == kWordGenitive && !r.properName;
+            });
+            const bool nominative = std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
+                return r.grammaticalCase == kWordNominative;
+            });
+            if (!genitive || (i == 2 && nominative) || !IsLetterChar(words.at(i).back()))
+                return {};
+        }
+        region = u' ' + words.mid(2).join(u' ');
+        words = words.mid(0, 2);
+    }
     const QString first = LowerEachChar(words.at(0));
     const QString second = LowerEachChar(words.at(1));
     bool adjective = false, noun = false;
@@ -231,13 +254,34 @@ QString DeclineAdjectiveAndPlaceNoun(const QString& text, int fieldCase)
     }
     const bool possessive = EndsWithAny(first, {u"ов", u"ев", u"ин", u"ын"});
     const bool adjectivalNoun = noun && !adjective && EndsWithAny(first, {u"ые", u"ие"});
-    if (!(adjective && !noun) && !adjectivalNoun)
+    // A possessive the dictionary does not hold («Гаврилов») before a place's
+    // name is the place's adjective as well.
+    const bool unknownPossessive = possessive && GetWordReadings(first).isEmpty();
+    if (!(adjective && !noun) && !adjectivalNoun && !unknownPossessive)
         return {};
     if ((possessive || adjectivalNoun) && !ReadsAsPlaceName(second))
         return {};
     if (!possessive && !adjectivalNoun && !IsAdjectivalWord(first))
         return {};
-    return DeclineSingleWord(words.at(0), fieldCase, 0) + u' ' + DeclineSingleWord(words.at(1), fieldCase, 0);
+    // The noun as the place's name where the engine keeps it as written («Нижняя
+    // Тура»: Туры, not the genitive «тура» of «тур»).
+    // A name in -ов, -ев, -ин, -ын is a town's noun, not a surname (Ломовом).
+    QString name = EndsWithAny(second, {u"ов", u"ев", u"ин", u"ын"}) ? DeclinePlaceName(words.at(1), fieldCase)
+                                                                       : DeclineSingleWord(words.at(1), fieldCase, 0);
+    if (name == words.at(1) && fieldCase >= 2 && fieldCase <= 7) {
+        const QString form = ConfirmPlaceNameForm(second, second, fieldCase);
+        if (form != second)
+            name = words.at(1).left(1) + form.mid(1);
+    }
+    // An unknown possessive takes a possessive's endings, never a surname's or a
+    // town's (Гавриловым Посадом, о Гавриловом Посаде).
+    QString adjectiveForm = words.at(0);
+    if (!unknownPossessive)
+        adjectiveForm = DeclineSingleWord(words.at(0), fieldCase, 0);
+    else if (fieldCase >= 2 && fieldCase <= 7 && fieldCase != 4 && fieldCase != 5)
+        adjectiveForm += QString::fromUtf16(
+            fieldCase == 2 ? u"а" : fieldCase == 3 ? u"у" : fieldCase == 6 ? u"ым" : u"ом");
+    return adjectiveForm + u' ' + name + region;
 }
 
 } // namespace
@@ -257,11 +301,12 @@ QString DeclineByHead(const QString& text, int fieldCase, int animate, bool plac
         if (!counted.isEmpty())
             return counted;
     }
+    // After «г.» too: a town's name of two words declines both or neither.
+    const QString place = TryPath("a place named by an adjective and a noun, both capitalised: both decline",
+                                  [&] { return DeclineAdjectiveAndPlaceNoun(text, fieldCase); });
+    if (!place.isEmpty())
+        return place;
     if (!placeName) {
-        const QString place = TryPath("a place named by an adjective and a noun, both capitalised: both decline",
-                                      [&] { return DeclineAdjectiveAndPlaceNoun(text, fieldCase); });
-        if (!place.isEmpty())
-            return place;
         const QString same = TryPath("«то» before «же» and a neuter word is the neuter of «тот» and declines",
                                      [&] { return DeclineSameNeuter(text, fieldCase, animate); });
         if (!same.isEmpty())

@@ -1,6 +1,7 @@
 // The head of a phrase and its complement (phrasehead.h).
 #include "declension/phrasehead.h"
 
+#include <algorithm>
 #include <vector>
 #include <QList>
 #include <QStringList>
@@ -296,6 +297,24 @@ bool NamesPersonAsParticiple(const QString& lower)
     return participle;
 }
 
+// Whether the dictionary reads the word as an adjective in the nominative of the
+// masculine or the plural and never as a noun: standing for its noun before a
+// preposition's complement it names a person («дежурный по части»); an
+// adjective standing for a thing is read as a noun too («выходной»). The caller
+// leaves out the pronouns, short («каждый из договоров»).
+bool NamesPersonAsAdjective(const QString& lower)
+{
+    bool adjective = false;
+    for (const WordReading& reading : GetWordReadings(lower)) {
+        if (reading.partOfSpeech == kWordNoun)
+            return false;
+        adjective = adjective
+            || (reading.partOfSpeech == kWordAdjective && reading.grammaticalCase == kWordNominative
+                && (reading.plural || reading.gender == kWordMasculine));
+    }
+    return adjective;
+}
+
 namespace {
 
 // The last word of the head when word k cannot be nominative in agreement with the
@@ -352,6 +371,18 @@ qsizetype ParticipleComplementEnd(qsizetype k, qsizetype count, const QString& p
         // it is («выданная отделом ЗАГС справка»): it belongs to the complement.
         if (j > k && j + 1 < count && IsCapitalsAbbreviation(word) && !IsPreposition(lowerAt(j - 1)))
             continue;
+        // A name after a noun of the complement that the dictionary reads in an
+        // oblique case only («проживающий в городе Омске гражданин»): it belongs
+        // to the complement.
+        if (j > k && j + 1 < count && !word.isEmpty() && IsCapital(word.front()) && word.back().isLower()
+            && !IsPreposition(lowerAt(j - 1))) {
+            const QList<WordReading>& readings = GetWordReadings(lowerAt(j));
+            const bool nominative = std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
+                return r.grammaticalCase == kWordNominative;
+            });
+            if (!readings.isEmpty() && !nominative)
+                continue;
+        }
         if (word.isEmpty() || !word.back().isLetter() || !word.front().isLower())
             return -1;
         const QString lower = lowerAt(j);
@@ -477,8 +508,14 @@ PhraseHead AnalysePhraseHead(const QString& text)
         if (k > 0 && IsPreposition(lower)) {
             // Modifiers alone before it: a participle among them stands for a
             // person («уполномоченный по правам человека»).
-            const bool person = !modifier.isEmpty() && all.at(k - 1).declined && lowerAt(k - 1) == modifier
-                && NamesPersonAsParticiple(modifier);
+            // So does an adjective the dictionary reads as a living being's noun
+            // or never as a noun («рабочий по обслуживанию здания», «дежурный по
+            // части»): a person named by what he does.
+            const bool standsForNoun = !modifier.isEmpty() && all.at(k - 1).declined && lowerAt(k - 1) == modifier;
+            const bool person = standsForNoun
+                && (NamesPersonAsParticiple(modifier) || NamesPersonAsNoun(modifier)
+                    || (NamesPersonAsAdjective(modifier) && modifier.size() > kMaxPronounLength
+                        && !IsAgreeingPronoun(modifier)));
             head = endAfter(k - 1, "a preposition begins the complement");
             head.animate = head.animate || person;
             return head;
@@ -534,7 +571,16 @@ PhraseHead AnalysePhraseHead(const QString& text)
                     all[k].beforeParticiple = true;
                     return endAfter(k, "a description after a comma keeps its form");
                 }
-                if (IsLetterChar(noun.back()) && !IsAdjectivalWord(noun) && !IsShortModifierWord(noun)
+                // An adjective after the comma before a noun it agrees with begins
+                // a member of its own («Московская область, городской округ
+                // Химки»): it goes with that noun, not with the one before.
+                QString after = k + 2 < all.size() ? lowerAt(k + 2) : QString();
+                if (after.endsWith(u','))
+                    after.chop(1);
+                const bool memberAfterComma = !after.isEmpty() && !IsParticipleForm(next)
+                    && !IsActiveParticiple(next) && IsAdjectivalWord(next)
+                    && CanAgree(GetWordReadings(next), GetWordReadings(after), true) && IsKnownCommonNoun(after);
+                if (IsLetterChar(noun.back()) && !IsAdjectivalWord(noun) && !IsShortModifierWord(noun) && !memberAfterComma
                     && (IsActiveParticiple(next) || IsAdjectivalWord(next))) {
                     all[k].beforeParticiple = true;
                     return endAfter(k + 1, "a participle after a comma agrees with the noun before it; its complements keep their case");
@@ -674,8 +720,14 @@ PhraseHead AnalysePhraseHead(const QString& text)
         // A reflexive participle goes with the noun after it as any adjective
         // («оставшийся срок», «образовавшаяся задолженность»).
         const bool reflexiveModifier = k + 1 < all.size() && IsReflexiveParticiple(lower);
+        // A possessive in -ин, -ов, -ев in small letters goes with the noun after
+        // it that the dictionary reads in its gender («бабушкина квартира»,
+        // «дедушкин участок»), whatever noun of its letters the endings see.
+        const bool possessiveModifier = k + 1 < all.size() && !IsCapital(word.front())
+            && EndsWithAny(lower, {u"ин", u"ов", u"ев", u"на", u"но", u"ны", u"ва", u"во", u"вы"})
+            && IsPossessiveBeforeNoun(lower, lowerAt(k + 1));
         if (!noun && !nounBeforeName
-            && (pronounLike || IsAdjectivalWord(lower) || reflexiveModifier
+            && (pronounLike || IsAdjectivalWord(lower) || reflexiveModifier || possessiveModifier
                 || (lower.size() <= kMaxPronounLength && IsReadOnlyAsModifier(lower)))) {
             modifier = lower;
             continue;
@@ -728,6 +780,49 @@ PhraseHead AnalysePhraseHead(const QString& text)
         }
         if (last + 1 >= all.size())
             return endAfter(last, rule);
+        // The head noun's complement up to a comma, then a participle that agrees
+        // with the head noun in the nominative and with no word of the complement
+        // («решение суда, вступившее в законную силу»: решения суда, вступившего):
+        // the complement keeps its case, the participle declines with the noun,
+        // its own complements keep theirs.
+        for (qsizetype comma = last + 1; comma < all.size() && comma <= last + 4 && comma + 1 < all.size(); ++comma) {
+            const QString complement = wordAt(comma);
+            if (!complement.endsWith(u',')) {
+                if (!IsLetterChar(complement.back()))
+                    break;
+                continue;
+            }
+            if (comma == last + 1 && IsPreposition(lowerAt(last + 1)))
+                break;
+            const QString participle = lowerAt(comma + 1);
+            if (!IsActiveParticiple(participle) && !IsParticipleForm(participle))
+                break;
+            QList<WordReading> nominative;
+            for (const WordReading& r : GetWordReadings(participle))
+                if (r.partOfSpeech == kWordParticiple && r.grammaticalCase == kWordNominative)
+                    nominative.append(r);
+            QList<WordReading> nouns;
+            for (const WordReading& r : GetWordReadings(lowerAt(last)))
+                if (r.partOfSpeech == kWordNoun && r.grammaticalCase == kWordNominative)
+                    nouns.append(r);
+            bool complementAgrees = false;
+            for (qsizetype j = last + 1; j <= comma; ++j) {
+                QString word = lowerAt(j);
+                if (word.endsWith(u','))
+                    word.chop(1);
+                complementAgrees = complementAgrees || CanAgree(nominative, GetWordReadings(word), true);
+            }
+            if (nominative.isEmpty() || !CanAgree(nominative, nouns, true) || complementAgrees)
+                break;
+            for (qsizetype j = last + 1; j <= comma; ++j) {
+                all[j].declined = false;
+                all[j].keptBecause = "the complement of the head noun before the comma";
+            }
+            head = endAfter(comma + 1, "a participle after the head noun's complement and a comma agrees with the head "
+                                       "noun; the complements keep their case");
+            head.animate = head.animate || NounNamesLivingBeing(lowerAt(last), true);
+            return head;
+        }
         if (IsPreposition(lowerAt(last + 1)))
             return endAfter(last, "a preposition begins the complement");
         if (last == k && !noun)
@@ -849,6 +944,13 @@ QString DeclineHeadGroup(const QString& text, const PhraseHead& head, int fieldC
             out += DeclineSingleWord(w.chopped(1), fieldCase, wordAnimate) + u',';
             afterParticipleNoun = true;
             animate = wordAnimate;
+            continue;
+        }
+        // A common noun before a comma declines without it: the last word of a
+        // member before the next one («Ставропольский край, город Пятигорск»:
+        // края,); a name there keeps its form.
+        if (w.size() > 2 && w.endsWith(u',') && w.front().isLower() && IsLetterChar(w.at(w.size() - 2))) {
+            out += DeclineSingleWord(w.chopped(1), fieldCase, wordAnimate) + u',';
             continue;
         }
         if (afterParticipleNoun && w.size() > 5 && w.endsWith(QStringLiteral("ся"))) {

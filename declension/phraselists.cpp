@@ -99,14 +99,38 @@ QStringList PartsJoinedByConjunctions(const QString& member)
     return parts;
 }
 
+bool IsNounWithComplement(const QString& member);
+QList<int> CasesAfterPreposition(QStringView lower);
+bool BeginsMemberAfterComplement(const QString& word, const QList<int>& governed);
+
+// Whether a word in small letters is one the dictionary reads as a common noun in
+// the genitive (a genitive that is also another form, «оплаты», included).
+bool ReadsAsGenitiveNoun(const QString& word)
+{
+    if (word.isEmpty() || !word.front().isLower() || !IsLetterChar(word.back()))
+        return false;
+    for (const WordReading& r : GetWordReadings(LowerEachChar(word)))
+        if (r.partOfSpeech == kWordNoun && !r.properName && r.grammaticalCase == kWordGenitive)
+            return true;
+    return false;
+}
+
 // A part of a member that declines by itself: a noun, an abbreviation in capitals
-// (which stays), an adjective with its noun, or a numeral in words with the words
-// it counts («две жилые комнаты»).
+// (which stays), an adjective with its noun, a numeral in words with the words
+// it counts («две жилые комнаты»), or a noun with its own complement: a
+// preposition and its words, an abbreviation in capitals naming whose, a noun in
+// the genitive («выписка из ЕГРЮЛ», «свидетельство ОГРН», «порядок оплаты»).
 bool IsMemberPart(const QString& part)
 {
     if (part.isEmpty())
         return false;
     if (IsCapitalsAbbreviation(part) || (FindBlank(part) < 0 && IsNounListMember(part)))
+        return true;
+    if (const QStringList words = part.split(u' ', Qt::SkipEmptyParts);
+        words.size() == 2 && IsNounListMember(words.front())
+        && (IsCapitalsAbbreviation(words.back()) || ReadsAsGenitiveNoun(words.back())))
+        return true;
+    if (IsNounWithComplement(part))
         return true;
     const QString first = LowerEachChar(part.left(FindBlank(part)));
     if (GetNumeralAgreement(first) != kNotNumeral)
@@ -124,10 +148,28 @@ bool IsMemberOfJoinedParts(const QString& member)
     if (parts.size() < 2)
         return false;
     bool longer = false;
-    for (const QString& part : parts) {
+    for (qsizetype p = 0; p < parts.size(); ++p) {
+        const QString& part = parts.at(p);
         if (!IsMemberPart(part))
             return false;
         longer = longer || (FindBlank(part) > 0 && !IsCapitalsAbbreviation(part));
+        // A part that ends in a complement (a preposition's words, a genitive):
+        // the word after «и» begins a part of its own only where it cannot be
+        // joined to that complement («гербицид на имущество и горсть» stays one
+        // part: «горсть» may be an accusative after «на»).
+        if (p + 1 < parts.size() && FindBlank(part) > 0 && !IsCapitalsAbbreviation(part)) {
+            const QStringList words = part.split(u' ', Qt::SkipEmptyParts);
+            QList<int> governed;
+            for (const QString& word : words)
+                if (IsPreposition(LowerEachChar(word)))
+                    governed = CasesAfterPreposition(LowerEachChar(word));
+            if (governed.isEmpty() && ReadsAsGenitiveNoun(words.back()))
+                governed = {kWordGenitive};
+            const QString next = parts.at(p + 1).left(FindBlank(parts.at(p + 1)) < 0 ? parts.at(p + 1).size()
+                                                                                  : FindBlank(parts.at(p + 1)));
+            if (!governed.isEmpty() && !IsCapitalsAbbreviation(next) && !BeginsMemberAfterComplement(next, governed))
+                return false;
+        }
     }
     return longer;
 }

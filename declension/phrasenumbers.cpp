@@ -171,6 +171,10 @@ QString DeclineCountedWords(const QStringList& rest, int agreement, int fieldCas
         // The counted noun in a genitive plural by its plural stem, where the
         // dictionary confirms it («агломераций», «отлетов», «харчевен»).
         QString declined = declines && !adjective && afterFive ? CountedNounInCase(lower, true, fieldCase) : QString();
+        // A noun whose usual plural is in -ья beside another the dictionary lists
+        // («двух деревьев», «двух стульев»): that plural before the engine's.
+        if (declined.isEmpty() && declines && !adjective && !afterFive)
+            declined = CountedNounOfPluralInYa(lower, fieldCase);
         if (declined.isEmpty() && declines) {
             const QString plural = CountedNominativePlural(lower, afterFive);
             if (!plural.isEmpty()) {
@@ -267,7 +271,9 @@ QString DeclineCountedPhrase(const QString& text, int fieldCase, int animate)
     const bool persons = !rest.isEmpty() && (agreement == kNumeralTwoToFour || collective)
         && !IsPreposition(LowerEachChar(rest.front())) && (animate == 1 || CountsLivingBeings(rest, collective));
     const bool accusative = fieldCase == 4 || fieldCase == 5;
-    const bool personsForms = persons && (!accusative || k == 1);
+    // A collective numeral alone names persons («четверо»: четверых, четверым),
+    // never the things «четыре» counts.
+    const bool personsForms = (persons && (!accusative || k == 1)) || (collective && k == 1 && rest.isEmpty());
     QString out;
     for (qsizetype i = 0; i < k; ++i) {
         if (!out.isEmpty())
@@ -286,7 +292,8 @@ QString DeclineCountedPhrase(const QString& text, int fieldCase, int animate)
         }
     }
     if (rest.isEmpty()) {
-        NoteNumberRule("a numeral in words declines; no words follow it");
+        NoteNumberRule(collective && k == 1 ? "a collective numeral alone names persons: it takes their forms"
+                                            : "a numeral in words declines; no words follow it");
         return out;
     }
     const QString restText = rest.join(u' ');

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QStringList>
 
+#include "declension/adjectivesbydictionary.h"
 #include "declension/declengine.h"
 #include "declension/declension.h"
 #include "declension/phraseclasses.h"
@@ -1073,6 +1074,19 @@ QString DeclineNameByItsWords(const QString& text, int fieldCase, int animate)
         return JoinNameParts(DeclinePersonNameParts({surname, given, QString()}, kPhraseMasculine, fieldCase),
                              first == 0);
     }
+    // A man's name in -ий before a patronymic («Мефодий Петрович», «Евстафий
+    // Саввич») is a first name, never a surname before a first name: it declines
+    // as «Георгий» (Мефодии), the patronymic as one (Саввичем).
+    if (const QString first = LowerEachChar(words.at(0)); words.size() == 2 && first.size() >= 4
+        && first.endsWith(u"ий") && !first.endsWith(u"ский") && !first.endsWith(u"цкий")
+        && IsPatronymicWord(words.at(1)))
+        return DeclineFirstNameAndPatronymic(words.join(u' '), fieldCase);
+    // An adjective the dictionary reads as nothing else before a word in -ов,
+    // -ев, -ин, -ын that is no first name names a town («Нижний Ломов»), not a
+    // person: the place's path declines it.
+    if (words.size() == 2 && EndsWithAny(words.at(1), {u"ов", u"ев", u"ин", u"ын"})
+        && GetFirstNameGender(words.at(1)) < 0 && IsOnlyAdjectiveInDictionary(LowerEachChar(words.at(0))))
+        return {};
     const QString named = DeclineNameInOtherOrder(words, fieldCase);
     return named.isEmpty() ? DeclineNameAsAFullNameField(words, fieldCase) : named;
 }

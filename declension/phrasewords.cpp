@@ -130,10 +130,69 @@ bool IsMasculineLivingBeingInDictionary(const QString& lower)
     return nominative;
 }
 
+// A noun in small letters the dictionary does not hold, ending in a consonant
+// after a vowel or a consonant, that the engine's rows leave as written in the
+// genitive («фастфуд», «бранч», «клатч», «кузьмич»): a masculine noun of the hard
+// declension, its forms by its endings (фастфуда, фастфуду, фастфудом, фастфуде).
+// After ж, ш, ч, щ the instrumental's ending is -ем, unstressed, as in the
+// borrowed words of one syllable and the patronymics in -ич; «кузьмич», «лукич»,
+// «ильич», «фомич» stress it (кузьмичом). A word in -ич names a person, whose
+// accusative is the genitive; another word is a thing unless the phrase names a
+// living being. Empty for any other word, a fleeting vowel's ending (-ок, -ек)
+// and a word of four letters or fewer among them, and without the dictionary.
+QString DeclineUnknownConsonantNoun(const QString& lower, int fieldCase, int animate)
+{
+    // Four letters and fewer are left as written: a short word the dictionary
+    // lacks is more often an abbreviation written without its point («корп»,
+    // «долл»).
+    if (fieldCase < 2 || fieldCase > 7 || lower.size() < 5 || !HasWordForms())
+        return {};
+    const QChar last = lower.back();
+    if (!QStringView(u"бвгджзклмнпрстфхчшщ").contains(last) || lower.endsWith(u"ок") || lower.endsWith(u"ек"))
+        return {};
+    // The dictionary holds no verbs, adverbs or prepositions, and a form of a word
+    // it lacks may be an oblique one: endings of a verb (-ет, -ит, -ал …), of a
+    // case or a possessive (-ом, -ам, -ах, -ов, -ин, -ых …), of a participle's
+    // stem or a short form (-ащ, -ен) leave the word as written, and so do the
+    // prepositions and adverbs of a consonant.
+    static constexpr char16_t kNoNounEndings[][3] = {
+        u"ет", u"ёт", u"ит", u"ут", u"ют", u"ат", u"ят", u"ал", u"ял", u"ел", u"ил", u"ыл", u"ол", u"ул", u"ом", u"ём", u"ем", u"ам",
+        u"ям", u"ах", u"ях", u"ов", u"ёв", u"ев", u"ин", u"ын", u"ых", u"их", u"ым", u"им", u"ащ", u"ящ", u"ущ", u"ющ", u"ен"};
+    const QChar before = lower.at(lower.size() - 2);
+    bool noNoun = false;
+    for (const auto& ending : kNoNounEndings)
+        noNoun = noNoun || (before == QChar(ending[0]) && last == QChar(ending[1]));
+    if (noNoun || IsPreposition(lower) || IsOneOf(lower, {u"против", u"напротив", u"сейчас", u"сверх", u"вслед"}))
+        return {};
+    bool vowel = false;
+    for (const QChar ch : lower) {
+        if (ch < u'а' || ch > u'я')
+            return {};
+        vowel = vowel || QStringView(u"аеиоуыэюя").contains(ch);
+    }
+    // The caller's form in the genitive is the engine's own: asked again in the
+    // other cases only.
+    if (!vowel || !GetWordReadings(lower).isEmpty()
+        || (fieldCase != 2 && DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch) != lower))
+        return {};
+    const bool person = lower.endsWith(u"ич");
+    const bool hushing = QStringView(u"жшчщ").contains(last);
+    const bool stressed = IsOneOf(lower, {u"кузьмич", u"лукич", u"ильич", u"фомич"});
+    switch (fieldCase) {
+    case 2: return lower + u'а';
+    case 3: return lower + u'у';
+    case 4:
+    case 5: return person || animate == 1 ? lower + u'а' : lower;
+    case 6: return lower + (hushing && !stressed ? QStringLiteral("ем") : QStringLiteral("ом"));
+    default: return lower + u'е';
+    }
+}
+
 // One word without hyphens, lower-cased through the engine, its capital given back.
 // The capital is looked for at the first letter, so that a word in guillemets or
-// brackets keeps it too.
-QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animate)
+// brackets keeps it too. `part`: the word is a part of a hyphenated one, which
+// the dictionary does not hold alone («сент» of «сент-люсиец»).
+QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animate, bool part = false)
 {
     if (word.size() <= 1 || IsCapital(word.back()) || IsCapitalsBetweenMarks(word))
         return word;
@@ -161,13 +220,23 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
             const QString engine = declined;
             declined = ConfirmNounForm(lower, declined, fieldCase, phraseAnimate);
             const QString noun = declined;
-            declined = CheckAdjectiveByDictionary(lower, declined, fieldCase, phraseAnimate);
+            declined = CheckAdjectiveByDictionary(lower, declined, fieldCase, phraseAnimate, !capital);
             if (PhraseTracing() && noun != engine)
                 PhraseTraceNote(QStringLiteral("the dictionary reads «%1» as a noun: «%2» for the engine's «%3»")
                                     .arg(lower, noun, engine));
             if (PhraseTracing() && declined != noun)
                 PhraseTraceNote(QStringLiteral("the dictionary reads «%1» as an adjective: «%2» for the engine's «%3»")
                                     .arg(lower, declined, noun));
+            if (const QString unknown = capital || part || declined != lower
+                    ? QString()
+                    : DeclineUnknownConsonantNoun(lower, fieldCase, phraseAnimate);
+                !unknown.isEmpty()) {
+                if (PhraseTracing())
+                    PhraseTraceNote(QStringLiteral("the dictionary does not know «%1»: a masculine noun by its ending "
+                                                   "in a consonant, «%2»")
+                                        .arg(lower, unknown));
+                declined = unknown;
+            }
         }
     }
     // A capitalised word the dictionary reads as a place's name and as another word
@@ -349,7 +418,7 @@ QString DeclineHyphenatedWord(const QString& word, int fieldCase, int animate)
     if (fixedTail == parts.size() && parts.size() == 2 && !adjective && IsCapital(parts.front().front())
         && IsCapital(parts.back().front()) && GetFirstNameGender(parts.front()) < 0
         && !HasSurnameForm(parts.front())) {
-        QString last = DeclineWordKeepingCapital(parts.back(), fieldCase, animate);
+        QString last = DeclineWordKeepingCapital(parts.back(), fieldCase, animate, true);
         if (last == parts.back() && fieldCase >= 2 && fieldCase <= 7) {
             // A short last part the engine's rows keep («Мар», «Ола») takes the
             // form the dictionary reads for the whole name (нарьян-мара), else the
@@ -403,7 +472,7 @@ QString DeclineHyphenatedWord(const QString& word, int fieldCase, int animate)
                                     .arg(lower));
             continue;
         }
-        parts[i] = DeclineWordKeepingCapital(parts.at(i), accusativeOfPerson ? 2 : fieldCase, animate);
+        parts[i] = DeclineWordKeepingCapital(parts.at(i), accusativeOfPerson ? 2 : fieldCase, animate, true);
         thingBefore = thingBefore
             || (i == 0 && (gender == kDeclMasculine || gender == kDeclPlural) && DictionaryNounAnimacy(lower) == 0);
         personBefore = personBefore || partAnimate == 1;

@@ -83,6 +83,13 @@ constexpr RuleRow kFixes[] = {
     {u"еич", {}, RULE_BUILD(Decl0_A_U_A_Em_E, 1, 1)},
     // тренч: тренчем, not тренчом.
     {u"ренч", {}, RULE_BUILD(Decl0_A_U_0_Em_E, 1, 0)},
+    // саввич, ярославич, никитич: patronymics, their ending unstressed: саввичем,
+    // ярославичем, никитичем, not -ом.
+    {u"ввич", {}, RULE_BUILD(Decl0_A_U_A_Em_E, 1, 1)},
+    {u"славич", {}, RULE_BUILD(Decl0_A_U_A_Em_E, 1, 1)},
+    {u"китич", {}, RULE_BUILD(Decl0_A_U_A_Em_E, 1, 1)},
+    // дергач (a bird), торгач: living beings, not things as тягач.
+    {u"ргач", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
 };
 
 RULE_PACKED_ROWS(kPackedRows, kRows);

@@ -1441,6 +1441,61 @@ void WomenShortNamesAndLoneSurnames(QStringList& out)
         << u"Ильиной А.А."_qs << u"Толстой Л.Н."_qs << u"Кипиани Ираклий"_qs << u"Ираклий Орлов"_qs;
 }
 
+// Shapes one step on, each beside its neighbours that must stay as they are:
+// possessives in -ин of kinship (from nouns in -ушка, -енька, -ка and short ones);
+// the first member of an address before a comma (an adjective and its noun);
+// list members of different genders and numbers with their complements; a
+// participle after a comma and before its noun; adjectives naming a person, alone
+// and with a complement; counted nouns whose plural has another stem; towns of two
+// words alone, after «г.» and with a region; words in -ич (patronymics after names
+// in -ий, nouns of persons and birds); nouns the dictionary lacks ending in a
+// consonant; collective numerals alone and before a noun.
+void KinshipAddressesListsAndCounts(QStringList& out)
+{
+    for (const QString& phrase :
+         {u"бабушкина квартира"_qs, u"дедушкин участок"_qs, u"бабушкин дом"_qs, u"дедушкина дача"_qs,
+          u"бабушкино имущество"_qs, u"дедушкины вещи"_qs, u"тётушкин сундук"_qs, u"матушкина шкатулка"_qs,
+          u"дядюшкин гараж"_qs, u"маменькин сынок"_qs, u"сестрин дом"_qs, u"дядин гараж"_qs, u"тётин дом"_qs,
+          u"мамин"_qs, u"папин"_qs, u"бабушкин"_qs, u"дедушкина"_qs, u"папина машина"_qs, u"мамино кольцо"_qs})
+        out << phrase;
+    for (const QString& phrase :
+         {u"Ставропольский край, город Пятигорск"_qs, u"Московская область, городской округ Химки"_qs,
+          u"Краснодарский край, город Сочи"_qs, u"Свердловская область, город Екатеринбург"_qs,
+          u"Ленинградская область, Всеволожский район"_qs, u"Алтайский край, город Барнаул"_qs,
+          u"Московская область, Одинцовский район, деревня Жуковка"_qs, u"Республика Татарстан, город Казань"_qs,
+          u"Пермский край, город Пермь"_qs, u"Ставропольский край"_qs, u"Московская область"_qs})
+        out << phrase;
+    out << u"цена, сроки и порядок оплаты"_qs << u"устав, свидетельство ОГРН и выписка из ЕГРЮЛ"_qs
+        << u"цена, срок и порядок оплаты"_qs << u"сроки, цена и порядок оплаты"_qs
+        << u"паспорт, свидетельство ИНН и справка из банка"_qs << u"договор, акты и счета"_qs
+        << u"стоимость, условия и порядок расчетов"_qs << u"предмет, сроки и место поставки"_qs;
+    out << u"решение суда, вступившее в законную силу"_qs << u"приговор суда, вступивший в законную силу"_qs
+        << u"постановление, вынесенное судьей"_qs << u"квартира, принадлежащая продавцу"_qs
+        << u"договор, заключенный сторонами"_qs << u"проживающий в городе Омске гражданин"_qs
+        << u"проживающая в городе Омске гражданка"_qs << u"зарегистрированный по месту жительства гражданин"_qs
+        << u"работающий в организации сотрудник"_qs;
+    out << u"дежурный по части"_qs << u"рабочий по комплексному обслуживанию здания"_qs << u"дежурный"_qs
+        << u"рабочий"_qs << u"дежурная по этажу"_qs << u"уполномоченный по правам ребенка"_qs
+        << u"заведующий складом"_qs << u"управляющий домом"_qs << u"рабочий стол"_qs << u"дежурный режим"_qs;
+    for (const QString& noun : {u"стула"_qs, u"друга"_qs, u"дерева"_qs, u"крыла"_qs, u"пера"_qs, u"мужа"_qs,
+                                u"князя"_qs, u"брата"_qs, u"сына"_qs, u"стола"_qs, u"соседа"_qs})
+        out << u"два "_qs + noun << u"3 "_qs + noun;
+    for (const QString& town : {u"Гаврилов Посад"_qs, u"Нижняя Тура"_qs, u"Гаврилов Ям"_qs, u"Мариинский Посад"_qs,
+                                u"Нижний Ломов"_qs, u"Великий Устюг"_qs, u"Советская Гавань"_qs, u"Красный Холм"_qs,
+                                u"Старая Русса"_qs, u"Верхняя Тура"_qs})
+        out << town << u"г. "_qs + town;
+    out << u"Сергиев Посад Московской области"_qs << u"Нижняя Тура Свердловской области"_qs
+        << u"Гаврилов Посад Ивановской области"_qs << u"г. Сергиев Посад"_qs;
+    out << u"Мефодий Петрович"_qs << u"Мефодий Саввич"_qs << u"Василий Саввич"_qs << u"Евстафий Ильич"_qs
+        << u"Мефодий"_qs << u"Геннадий Кузьмич"_qs << u"кузьмич"_qs << u"паныч"_qs << u"лукич"_qs << u"бабич"_qs
+        << u"дергач"_qs << u"москвич"_qs << u"кирпич"_qs << u"сыч"_qs << u"москвичи"_qs;
+    for (const QString& word : {u"фастфуд"_qs, u"бранч"_qs, u"клатч"_qs, u"лонгслив"_qs, u"дедлайн"_qs,
+                                u"коворкинг"_qs, u"кешбэк"_qs, u"лайфхак"_qs, u"свитшот"_qs, u"скетч"_qs})
+        out << word;
+    out << u"четверо"_qs << u"двое"_qs << u"трое"_qs << u"пятеро"_qs << u"четверо детей"_qs << u"двое сыновей"_qs
+        << u"трое суток"_qs << u"иваново"_qs << u"Иваново"_qs << u"одинцово"_qs;
+}
+
 // Shapes next to the compounds, places, dates, pronouns, participles and lists:
 // compounds whose parts both decline and those whose first part stays, alone and
 // with a complement; places named by an adjective and a feminine noun in -вна,
@@ -1540,6 +1595,7 @@ const QStringList& GoldenNeighbourPhrases()
         phrasesweep::ListsWithAdjectiveMembers(out);
         phrasesweep::NounsInFinalJo(out);
         phrasesweep::WomenShortNamesAndLoneSurnames(out);
+        phrasesweep::KinshipAddressesListsAndCounts(out);
         phrasesweep::CompoundsPlacesAndListMembers(out);
         return out;
     }();
