@@ -340,7 +340,7 @@ TEST_F(LayoutTest, MinimumTrackingSizes)
     auto w = Show(wizard);
     MinMaxInfo info;
     wizard.OnGetMinMaxInfo(info);
-    EXPECT_EQ(info.minTrackWidth, 185); // the buttons' width
+    EXPECT_EQ(info.minTrackWidth, 185 + IDialogWindow::kFrameWidth); // the buttons' width and the frame
     EXPECT_EQ(info.minTrackHeight, wizard.height);
     EXPECT_EQ(info.maxTrackHeight, wizard.height);
 
