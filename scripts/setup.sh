@@ -14,7 +14,7 @@ set -euo pipefail
 # Benchmark too, since configuring the tree configures its tests and benchmarks;
 # xvfb for running a program without a display (xvfb-run).
 BUILD_PACKAGES=(
-  cmake ninja-build g++ ccache pkg-config python3
+  cmake ninja-build g++ ccache lld pkg-config python3
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
   qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev qt6-pdf-dev
   libsqlite3-dev
