@@ -4,6 +4,7 @@
 
 #include "htmlview/ui/tervikview.h"
 #include "model/datafolders.h"
+#include "model/fileaccess.h"
 #include "model/shell.h"
 #include "model/templateroot.h"
 #include "platform/notifier.h"
@@ -19,7 +20,10 @@
 #include "appshell/mainframestate.h"
 #include "appshell/ui/programservices.h"
 #include "appshell/ui/sharedcommands.h"
+#include "platform/database.h"
+#include "platform/wholefile.h"
 #include "register/registercard.h"
+#include "register/registertable.h"
 
 namespace progb {
 
@@ -203,6 +207,29 @@ void OpenActiveBinderOfView(CTervikView& view)
     theApp.OpenDocumentFile(path);
 }
 
+namespace {
+
+// Why the binder database keeps the record from this user's «Удалить»:
+// the file or its folder takes no change (its rights and owner and whom to
+// ask); empty when it may be deleted.
+QString BinderRecordDeleteRefusal(const QString& dbPath)
+{
+    CDaoDatabase db;
+    // A database that does not open: the deletion says why.
+    if (!db.Open(dbPath))
+        return QString();
+    // The engine keeps its journal beside the file: a folder that takes no
+    // new file keeps the record too.
+    const bool refused =
+        !db.CanUpdate() ||
+        (!CDaoDatabase::IsServerName(dbPath) &&
+         !FolderChangeRefusal(QFileInfo(WrittenPathOf(dbPath)).absolutePath()).isEmpty());
+    return refused ? QStringLiteral("Запись о документе не может быть удалена: %1.").arg(RegisterReadOnlyReason(dbPath))
+                   : QString();
+}
+
+} // namespace
+
 void RunBinderCardOfRecord(CTervikView& view, int id)
 {
     CTervikDoc* document = view.GetDocument();
@@ -231,6 +258,7 @@ void RunBinderCardOfRecord(CTervikView& view, int id)
             ShowMessage(why, MsgButtons::Ok, MsgIcon::Warning);
             return false;
         });
+    card.SetDeleteRefusal([&dbPath] { return BinderRecordDeleteRefusal(dbPath); });
     const int code = card.DoModal();
     if (card.m_bAccepted) {
         document->m_bEditBufferChanged = 1;

@@ -1,13 +1,17 @@
 #include "programb/ui/binderdialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QWidget>
 
+#include "document/tervikdoc.h"
 #include "programb/binderfields.h"
 #include "programb/ui/dlgstand.h"
 #include "programb/ui/parvurnalb.h"
 #include "programb/ui/treearchivefields.h"
+#include "model/fileaccess.h"
 #include "model/ui/dialogparent.h"
+#include "platform/notifier.h"
 
 namespace {
 
@@ -31,6 +35,15 @@ bool RunBinderPeriodDialog(CTervikDoc& document, QWidget* parent)
 
 bool RunBinderFieldsEditor(CTervikDoc& document, QWidget* parent, std::vector<int>* origins)
 {
+    // A binder whose file this user may not change is refused before the
+    // editor opens: OK writes the file, and the edits would be lost there.
+    const QString path = document.GetPathName().isEmpty() ? document.filePath : document.GetPathName();
+    if (const QString why = WriteProtectionReason(path); !why.isEmpty()) {
+        ShowMessage(QStringLiteral("Список полей подшивки нельзя изменить: файл \"%1\" доступен только для чтения: %2.")
+                        .arg(QDir::toNativeSeparators(path), why),
+                    MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
     progb::CTreeArchiveFields dialog(document, BinderDialogParent(parent));
     if (dialog.exec() != QDialog::Accepted)
         return false;

@@ -202,6 +202,11 @@ bool DynamicDlgReg::EditFields()
 
 int DynamicDlgReg::DeleteRecord()
 {
+    // A record the user may not delete is refused before he is asked.
+    if (const QString refusal = m_deleteRefusal ? m_deleteRefusal() : QString(); !refusal.isEmpty()) {
+        ShowMessage(refusal, MsgButtons::Ok, MsgIcon::Warning);
+        return 2;
+    }
     if (ShowMessage(QStringLiteral("Удалить запись о зарегистрированном документе?"), MsgButtons::YesNo,
                     MsgIcon::Question) != MsgReply::Yes)
         return 2;

@@ -30,6 +30,9 @@ public:
     using StoreFunction = std::function<bool(const BinderRecordValues& values, const QStringList& columns)>;
     // Deletes the record of the id; false when it was not deleted (shown).
     using DeleteFunction = std::function<bool(int bookId)>;
+    // Why the record may not be deleted (the binder's database takes no
+    // change); empty when it may.
+    using DeleteRefusalFunction = std::function<QString()>;
 
     DynamicDlgReg(QWidget* parent, CTervikDoc& document, const BinderRecordValues& values, bool newRecord,
                   StoreFunction store, DeleteFunction erase = {});
@@ -41,6 +44,9 @@ public:
     int DeleteRecord() override;
     int GetRecordId() override { return m_values.bookId; }
     void SetBinderName(const QString& name) override { m_binderName = name; }
+    // «Удалить» says this refusal before it asks whether to delete, and
+    // deletes nothing.
+    void SetDeleteRefusal(DeleteRefusalFunction refusal) { m_deleteRefusal = std::move(refusal); }
     QString GetBinderName() override { return m_binderName; }
     void PrepareLayout() override;
     int GetFieldType(int row) override;
@@ -69,6 +75,7 @@ private:
     BinderRecordValues m_values;
     StoreFunction m_store;
     DeleteFunction m_erase;
+    DeleteRefusalFunction m_deleteRefusal;
     QString m_binderName;
     QList<CardRow> m_rows;
     CardColumnHandle* m_handle = nullptr;

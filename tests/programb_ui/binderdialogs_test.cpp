@@ -9,9 +9,12 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <iterator>
 
@@ -190,6 +193,38 @@ TEST_F(BinderDialogsTest, TheFieldsEditorRenamesUnticksAndWritesTheFile)
     EXPECT_EQ(page->GetPar(5)->header.flag, 0);
     EXPECT_EQ(page->GetPar(4)->header.flag, 1);
     EXPECT_EQ(doc.body.dialogTree.GetRaz(0)->GetPar(3)->header.text1, U("Контрагент"));
+}
+
+// A binder whose file may not be written is refused before the fields
+// editor opens (its OK would write the file and lose the edits): the file,
+// its rights and what to ask for; the template keeps its bytes.
+TEST_F(BinderDialogsTest, TheFieldsEditorOfAReadOnlyBinderIsRefusedBeforeItOpens)
+{
+    CTervikDoc doc;
+    MakeBinderTemplate(doc, U("Договоры"));
+    const QString path = BinderTemplatePath(U("Договоры"));
+    const QByteArray before = testenv::ReadFileBytes(path);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    bool opened = false;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = true;
+            dialog->reject();
+        }
+    });
+    closer.start();
+    const bool ok = RunBinderFieldsEditor(doc, &host);
+    closer.stop();
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(messages.Texts().size(), 1) << messages.Texts().join(u'|').toStdString();
+    EXPECT_TRUE(messages.Texts().constFirst().startsWith(
+        U("Список полей подшивки нельзя изменить: файл \"%1\" доступен только для чтения: ").arg(path)))
+        << messages.Texts().constFirst().toStdString();
+    EXPECT_TRUE(messages.Texts().constFirst().contains(U("chmod u+w")));
+    EXPECT_EQ(testenv::ReadFileBytes(path), before);
 }
 
 // A dash or a bullet typed as a field's label shows as " • ", as in the program's

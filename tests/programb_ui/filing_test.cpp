@@ -385,6 +385,29 @@ TEST_F(BinderFilingB, ACellOpensTheCardWhichStoresKeepsOrDeletes)
     WithModal([&] { view->CardKontr(id, 0); }, [&](QWidget* card) { uitest::Click(card, 2187); });
     EXPECT_EQ(g_pendingArchiveTable, binder);
 
+    // Delete from a binder database this user may not change: refused before
+    // the question, the record kept, and the card stays open.
+    {
+        const QFileDevice::Permissions rights = QFile::permissions(dbPath);
+        ASSERT_TRUE(QFile::setPermissions(dbPath, QFileDevice::ReadOwner));
+        messages.Clear();
+        bool stillOpen = false;
+        WithModal([&] { view->CardKontr(id, 0); },
+                  [&](QWidget* card) {
+                      uitest::Click(card, 2188);
+                      stillOpen = card->isVisible();
+                      PressKey(Control<QLineEdit>(card, 1173), Qt::Key_Escape);
+                  });
+        ASSERT_TRUE(QFile::setPermissions(dbPath, rights));
+        EXPECT_TRUE(stillOpen);
+        ASSERT_EQ(messages.Texts().size(), 1) << messages.Texts().join(u'|').toStdString();
+        EXPECT_TRUE(messages.Texts().constFirst().startsWith(
+            U("Запись о документе не может быть удалена: файл реестра \"%1\" открыт только для чтения: ").arg(dbPath)))
+            << messages.Texts().constFirst().toStdString();
+        EXPECT_EQ(messages.Messages().front().buttons, MsgButtons::Ok);
+        EXPECT_EQ(StoredTopics(), QStringList{U("Новая тема")});
+    }
+
     // Delete, confirmed: the record is gone.
     messages.Clear();
     messages.QueueReply(MsgReply::Yes);
