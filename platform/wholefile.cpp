@@ -1000,6 +1000,26 @@ int KeepCopy(const QByteArray& copy, const QByteArray& bytes, const struct stat&
     return 0;
 }
 
+// The earlier form's copy `copy` that another user left void (emptied: a
+// sticky folder keeps this user from removing or replacing it), given the
+// whole copy `bytes` in place and put on disk; false where it is no such
+// copy or cannot take them (then it is left void).
+bool RefillVoidCopy(const QByteArray& copy, const QByteArray& bytes)
+{
+    const int fd = ::open(copy.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool filled = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
+    if (filled) {
+        filled = WriteAllAt(fd, bytes) == 0 && (::fsync(fd) == 0 || errno == EINVAL || errno == EROFS);
+        if (!filled)
+            (void)::ftruncate(fd, 0);
+    }
+    ::close(fd);
+    return filled;
+}
+
 // A file that a new version cannot replace as it is (another user's file,
 // a group this user is not of, a hard link): under its lock and its
 // in-place lock (of the file itself, whichever name it is reached by), what
@@ -1070,9 +1090,13 @@ bool WriteKeepingTheFile(const QString& finalPath, const struct stat& old, const
         const QByteArray earlier = QFile::encodeName(KeptCopyOf(finalPath));
         if (::rename(copy.constData(), earlier.constData()) != 0) {
             const int renameFailed = errno;
+            // Another user's void copy in a sticky folder cannot be replaced
+            // by this user: it takes the whole copy in place.
+            const bool refilled = (renameFailed == EPERM || renameFailed == EACCES) && RefillVoidCopy(earlier, before);
             ::unlink(copy.constData());
-            return fail(QStringLiteral("не удалось сохранить копию файла рядом с ним в папке \"%1\": %2")
-                            .arg(QDir::toNativeSeparators(info.absolutePath()), SystemText(renameFailed)));
+            if (!refilled)
+                    return fail(QStringLiteral("не удалось сохранить копию файла рядом с ним в папке \"%1\": %2")
+                                .arg(QDir::toNativeSeparators(info.absolutePath()), SystemText(renameFailed)));
         }
         copy = earlier;
         SyncFolderOf(copy);

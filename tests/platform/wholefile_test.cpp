@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <stdexcept>
 #include <fcntl.h>
 #include <functional>
@@ -1394,4 +1395,69 @@ TEST(WholeFile, ASaveRightAfterACutOffWriteIsNeverUndone)
         EXPECT_FALSE(HasInPlaceRecord(path));
         EXPECT_EQ(CopiesIn(folder), QStringList());
     }
+}
+
+namespace {
+
+// A file system that keeps no user extended attributes (the record of a
+// write in place cannot be set): while set, this program's own attributes
+// are refused as such a file system refuses them (the system's ACLs still
+// go through).
+bool g_noUserAttributes = false;
+
+} // namespace
+
+extern "C" int fsetxattr(int fd, const char* name, const void* value, size_t size, int flags)
+{
+    using Real = int (*)(int, const char*, const void*, size_t, int);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "fsetxattr"));
+    if (g_noUserAttributes && std::strncmp(name, "user.", 5) == 0) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return real(fd, name, value, size, flags);
+}
+
+// Where the file system keeps no record on the file, the copy takes the
+// earlier form beside the file's name: in a sticky folder a copy that the
+// cut-off writer left there (his, so nobody else may remove or replace it)
+// is made void by the next reader, and every later write in place by the
+// others keeps its copy all the same (written into the void one) and is
+// told stored; what is told stored is what everyone reads after, and a
+// later write cut off is put back from that copy.
+TEST(WholeFile, WithoutRecordsOnTheFileEverySaveInAStickyFolderStays)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    g_noUserAttributes = true;
+    struct Restore {
+        ~Restore() { g_noUserAttributes = false; }
+    } restore;
+    const QString folder = testenv::MakeOfficeFolder(QStringLiteral("whole-noxattr"));
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 03775), 0);
+    const QString path = folder + QStringLiteral("Банки.lst");
+    const QByteArray old = QByteArray("старое значение\n").repeated(64);
+    ASSERT_EQ(SaveAs(0, path, old), QByteArray("written"));
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0664), 0);
+    const Kept before = KeptOf(path);
+    ASSERT_EQ(CutOffWriteAs(1, path, QByteArray(256 * 1024, 'x'), 64 * 1024), SIGXFSZ);
+    ASSERT_FALSE(HasInPlaceRecord(path));
+    ASSERT_EQ(CopiesIn(folder), QStringList() << QStringLiteral(".Банки.lst.tervik-copy"));
+    EXPECT_EQ(OpenAs(2, path), old);
+    for (const int saver : {0, 2, 0}) {
+        SCOPED_TRACE(saver);
+        const QByteArray saved = "сохранено пользователем " + QByteArray::number(saver);
+        EXPECT_EQ(SaveAs(saver, path, saved), QByteArray("written"));
+        for (const int reader : {0, 1, 2})
+            EXPECT_EQ(OpenAs(reader, path), saved) << reader;
+    }
+    // The copy the cut-off writer left, refilled by a later write, guards
+    // that write: cut off too, it is put back.
+    ASSERT_EQ(CutOffWriteAs(2, path, QByteArray(256 * 1024, 'y'), 64 * 1024), SIGXFSZ);
+    EXPECT_EQ(OpenAs(1, path), QByteArray("сохранено пользователем 0"));
+    const Kept after = KeptOf(path);
+    EXPECT_EQ(after.owner, before.owner);
+    EXPECT_EQ(after.group, before.group);
+    EXPECT_EQ(after.mode, before.mode);
+    EXPECT_EQ(after.inode, before.inode);
 }
