@@ -868,6 +868,36 @@ constexpr qint64 kEarlierCopyWindowSeconds = 60;
 // nothing.
 enum class EarlierCopy { None, Void, PutBack };
 
+// Beside the earlier form's copy that a write kept where the file system
+// keeps no record on the file, what that write was writing (".COPY.tervik-copy"):
+// a copy whose file is reached through another name (a hard link) is judged
+// by it, as no time tells a cut-off write from a later save through the
+// other name.
+QByteArray WrittenBytesOf(const QByteArray& copy)
+{
+    return QFile::encodeName(KeptCopyOf(QFile::decodeName(copy)));
+}
+
+// Whether `file` is what a write in place of `written` over `old` leaves when
+// it is cut off: the first bytes written, the rest still the old ones (or,
+// past the old end, nothing).
+bool IsCutOffWrite(const QByteArray& file, const QByteArray& old, const QByteArray& written)
+{
+    if (file == written)
+        return false;
+    if (file.size() > old.size())
+        return file.size() <= written.size() && written.startsWith(file);
+    if (file.size() != old.size())
+        return false;
+    qsizetype prefix = 0;
+    while (prefix < file.size() && prefix < written.size() && file.at(prefix) == written.at(prefix))
+        ++prefix;
+    qsizetype suffix = file.size();
+    while (suffix > 0 && file.at(suffix - 1) == old.at(suffix - 1))
+        --suffix;
+    return suffix <= prefix;
+}
+
 EarlierCopy JudgeEarlierCopy(const QByteArray& copy, int fd, const QByteArray& fileBytes, QByteArray* kept)
 {
     struct stat c {};
@@ -878,6 +908,14 @@ EarlierCopy JudgeEarlierCopy(const QByteArray& copy, int fd, const QByteArray& f
         return EarlierCopy::Void;
     if (!ReadAll(copy, kept) || *kept == fileBytes)
         return EarlierCopy::Void;
+    // What the write was writing, where it was kept: the file is judged by
+    // what it holds.
+    struct stat w {};
+    QByteArray written;
+    const QByteArray writtenName = WrittenBytesOf(copy);
+    if (::lstat(writtenName.constData(), &w) == 0 && S_ISREG(w.st_mode) && w.st_size > 0
+        && ReadAll(writtenName, &written))
+        return IsCutOffWrite(fileBytes, *kept, written) ? EarlierCopy::PutBack : EarlierCopy::Void;
     const qint64 copyTime = qint64(c.st_mtim.tv_sec);
     const qint64 fileTime = qint64(f.st_mtim.tv_sec);
     return fileTime <= copyTime + kEarlierCopyWindowSeconds ? EarlierCopy::PutBack : EarlierCopy::Void;
@@ -930,9 +968,11 @@ Settling PutBackKeptCopy(int fd, const QString& finalPath, QString* why)
             return Settling::Failed;
         }
         DropCopy(earlier);
+        DropCopy(WrittenBytesOf(earlier));
         break;
     case EarlierCopy::Void:
         DropCopy(earlier);
+        DropCopy(WrittenBytesOf(earlier));
         break;
     }
     return Settling::Settled;
@@ -1088,6 +1128,21 @@ bool WriteKeepingTheFile(const QString& finalPath, const struct stat& old, const
         // as that version's copy is.
         recorded = false;
         const QByteArray earlier = QFile::encodeName(KeptCopyOf(finalPath));
+        // What this write writes, kept first (a copy is never judged by
+        // another write's); where it cannot be kept, the copy is judged by
+        // its time.
+        const QByteArray writtenName = WrittenBytesOf(earlier);
+        const QByteArray madeWritten = writtenName.chopped(int(std::strlen(".tervik-copy"))) + '.'
+                                       + QByteArray::number(QRandomGenerator::global()->generate(), 16)
+                                       + ".tervik-copy";
+        bool keptWritten = KeepCopy(madeWritten, bytes, old, AclOf(fd)) == 0;
+        if (keptWritten && ::rename(madeWritten.constData(), writtenName.constData()) != 0) {
+            const int failed = errno;
+            keptWritten = (failed == EPERM || failed == EACCES) && RefillVoidCopy(writtenName, bytes);
+        }
+        ::unlink(madeWritten.constData());
+        if (!keptWritten)
+            DropCopy(writtenName);
         if (::rename(copy.constData(), earlier.constData()) != 0) {
             const int renameFailed = errno;
             // Another user's void copy in a sticky folder cannot be replaced
@@ -1113,6 +1168,8 @@ bool WriteKeepingTheFile(const QString& finalPath, const struct stat& old, const
             if (recorded)
                 (void)::fremovexattr(fd, kRecordName);
             DropCopy(copy);
+            if (!recorded)
+                DropCopy(WrittenBytesOf(copy));
         }
         return fail(SystemText(failed));
     }
@@ -1123,6 +1180,8 @@ bool WriteKeepingTheFile(const QString& finalPath, const struct stat& old, const
     if (recorded)
         (void)::fremovexattr(fd, kRecordName);
     DropCopy(copy);
+    if (!recorded)
+        DropCopy(WrittenBytesOf(copy));
     return true;
 }
 
