@@ -318,6 +318,26 @@ QByteArray AclBytes(std::vector<AclEntry> entries)
     return bytes;
 }
 
+// The folder `dir` (at `folder`) as its group may use it: where it has an
+// ACL, its mode's group bits are the ACL's mask, and the group's own rights
+// are its group entry within that mask.
+struct stat AsItsGroupMayUse(const QByteArray& folder, struct stat dir)
+{
+    const QByteArray acl = AclOf(folder);
+    if (acl.isEmpty())
+        return dir;
+    quint16 mask = 7;
+    quint16 group = quint16((dir.st_mode >> 3) & 7);
+    for (const AclEntry& entry : AclEntries(acl, dir.st_mode)) {
+        if (entry.tag == kAclMask)
+            mask = entry.perm;
+        else if (entry.tag == kAclGroupObj)
+            group = entry.perm;
+    }
+    dir.st_mode = (dir.st_mode & ~mode_t(S_IRWXG)) | (mode_t(group & mask & 7) << 3);
+    return dir;
+}
+
 // The folder's lock file (open at `fd`, this user's), in a folder without a
 // default ACL: everyone whom the folder lets make and remove files (its
 // owner, its group, the users and groups its ACL names) may open it to
@@ -441,6 +461,8 @@ void ShareLikeFolder(int fd, const QString& folder, SharedMade kind)
     struct stat made {};
     if (fd < 0 || ::stat(QFile::encodeName(folder).constData(), &dir) != 0 || ::fstat(fd, &made) != 0)
         return;
+    // The group is given what the folder gives it, not its ACL's mask.
+    dir = AsItsGroupMayUse(QFile::encodeName(folder), dir);
     if (made.st_uid != ::geteuid())
         return; // another user's: left as it is
     if (made.st_gid != dir.st_gid && ::fchown(fd, static_cast<uid_t>(-1), dir.st_gid) == 0)

@@ -1553,3 +1553,37 @@ TEST(WholeFile, WithoutRecordsOnTheFileASaveThroughAnotherNameStays)
         EXPECT_EQ(CopiesIn(QFileInfo(first).absolutePath()), QStringList());
     }
 }
+
+// A folder shared by an ACL with a named writer whose own group may only
+// read it (2755 plus u:USER:rwx: the mode's group bits then show the ACL's
+// mask, rwx): what a writer makes there — a file, the lock file — gives the
+// folder's group what the folder gives it, reading only; the named writer
+// still locks and saves.
+TEST(WholeFile, AFolderWhoseGroupMayOnlyReadGivesItsGroupNoWriteThroughItsMask)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    const QString folder = testenv::MakeOfficeFolder(QStringLiteral("whole-acl-readers"));
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 02755), 0);
+    ASSERT_TRUE(testenv::SetAcl(folder, QStringLiteral("u:40001:rwx,u:40009:rwx")));
+    const QString list = folder + QStringLiteral("Банки.lst");
+    ASSERT_EQ(WriteAs(0, list, "значение\n"), QByteArray("written"));
+    ASSERT_EQ(testenv::RunAsOfficeUser(0, 022, [&] {
+                  const CSharedFileLock held(list);
+                  return QByteArray(held.IsHeld() ? "held" : "not held");
+              }).out,
+              "held");
+    for (const QString& made : {list, CSharedFileLock::LockPathOf(list)}) {
+        SCOPED_TRACE(made.toStdString());
+        EXPECT_EQ(testenv::RunAsOfficeUser(1, 022, [&] {
+                      const int fd = open(QFile::encodeName(made).constData(), O_WRONLY);
+                      if (fd >= 0)
+                          close(fd);
+                      return QByteArray(fd >= 0 ? "opened for writing" : "refused");
+                  }).out,
+                  "refused");
+    }
+    ASSERT_TRUE(testenv::SetAcl(list, QStringLiteral("u:40009:rw-")));
+    EXPECT_EQ(WriteAs(-1, list, "чужое\n"), QByteArray("written"));
+    EXPECT_EQ(testenv::ReadFileBytes(list), QByteArray("чужое\n"));
+}
