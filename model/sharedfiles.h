@@ -63,9 +63,11 @@ inline constexpr WrittenFileKind kWrittenFiles[] = {
 
     {"whole copy of a file written in place, made void once its write ended or was put back (removed, or "
      "emptied where this user may not remove it); the file opened for writing to hold its lock while it is "
-     "written in place", ".<name>.<hex>.tervik-copy (an earlier version's .<name>.tervik-copy) beside any file "
-     "written in place", true,
-     "platform/wholefile.cpp: DropCopy (called by WriteKeepingTheFile, PutBackKeptCopy); "
+     "written in place", ".<name>.<hex>.tervik-copy (an earlier version's .<name>.tervik-copy, and on a file system that "
+     "keeps no record on the file that form with the bytes its write writes beside it as "
+     "..<name>.tervik-copy.tervik-copy) beside any file written in place", true,
+     "platform/wholefile.cpp: DropCopy (called by WriteKeepingTheFile, PutBackKeptCopy), RefillVoidCopy "
+     "(called by WriteKeepingTheFile); "
      "platform/sharedfilelock.cpp: CSharedFileLock::TakeFileLock (writes nothing)"},
 
     // Documents and templates: the copy check of CTervikDoc::SaveFile.

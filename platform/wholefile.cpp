@@ -318,6 +318,26 @@ QByteArray AclBytes(std::vector<AclEntry> entries)
     return bytes;
 }
 
+// The folder `dir` (at `folder`) as its group may use it: where it has an
+// ACL, its mode's group bits are the ACL's mask, and the group's own rights
+// are its group entry within that mask.
+struct stat AsItsGroupMayUse(const QByteArray& folder, struct stat dir)
+{
+    const QByteArray acl = AclOf(folder);
+    if (acl.isEmpty())
+        return dir;
+    quint16 mask = 7;
+    quint16 group = quint16((dir.st_mode >> 3) & 7);
+    for (const AclEntry& entry : AclEntries(acl, dir.st_mode)) {
+        if (entry.tag == kAclMask)
+            mask = entry.perm;
+        else if (entry.tag == kAclGroupObj)
+            group = entry.perm;
+    }
+    dir.st_mode = (dir.st_mode & ~mode_t(S_IRWXG)) | (mode_t(group & mask & 7) << 3);
+    return dir;
+}
+
 // The folder's lock file (open at `fd`, this user's), in a folder without a
 // default ACL: everyone whom the folder lets make and remove files (its
 // owner, its group, the users and groups its ACL names) may open it to
@@ -441,6 +461,8 @@ void ShareLikeFolder(int fd, const QString& folder, SharedMade kind)
     struct stat made {};
     if (fd < 0 || ::stat(QFile::encodeName(folder).constData(), &dir) != 0 || ::fstat(fd, &made) != 0)
         return;
+    // The group is given what the folder gives it, not its ACL's mask.
+    dir = AsItsGroupMayUse(QFile::encodeName(folder), dir);
     if (made.st_uid != ::geteuid())
         return; // another user's: left as it is
     if (made.st_gid != dir.st_gid && ::fchown(fd, static_cast<uid_t>(-1), dir.st_gid) == 0)
@@ -868,6 +890,36 @@ constexpr qint64 kEarlierCopyWindowSeconds = 60;
 // nothing.
 enum class EarlierCopy { None, Void, PutBack };
 
+// Beside the earlier form's copy that a write kept where the file system
+// keeps no record on the file, what that write was writing (".COPY.tervik-copy"):
+// a copy whose file is reached through another name (a hard link) is judged
+// by it, as no time tells a cut-off write from a later save through the
+// other name.
+QByteArray WrittenBytesOf(const QByteArray& copy)
+{
+    return QFile::encodeName(KeptCopyOf(QFile::decodeName(copy)));
+}
+
+// Whether `file` is what a write in place of `written` over `old` leaves when
+// it is cut off: the first bytes written, the rest still the old ones (or,
+// past the old end, nothing).
+bool IsCutOffWrite(const QByteArray& file, const QByteArray& old, const QByteArray& written)
+{
+    if (file == written)
+        return false;
+    if (file.size() > old.size())
+        return file.size() <= written.size() && written.startsWith(file);
+    if (file.size() != old.size())
+        return false;
+    qsizetype prefix = 0;
+    while (prefix < file.size() && prefix < written.size() && file.at(prefix) == written.at(prefix))
+        ++prefix;
+    qsizetype suffix = file.size();
+    while (suffix > 0 && file.at(suffix - 1) == old.at(suffix - 1))
+        --suffix;
+    return suffix <= prefix;
+}
+
 EarlierCopy JudgeEarlierCopy(const QByteArray& copy, int fd, const QByteArray& fileBytes, QByteArray* kept)
 {
     struct stat c {};
@@ -878,6 +930,14 @@ EarlierCopy JudgeEarlierCopy(const QByteArray& copy, int fd, const QByteArray& f
         return EarlierCopy::Void;
     if (!ReadAll(copy, kept) || *kept == fileBytes)
         return EarlierCopy::Void;
+    // What the write was writing, where it was kept: the file is judged by
+    // what it holds.
+    struct stat w {};
+    QByteArray written;
+    const QByteArray writtenName = WrittenBytesOf(copy);
+    if (::lstat(writtenName.constData(), &w) == 0 && S_ISREG(w.st_mode) && w.st_size > 0
+        && ReadAll(writtenName, &written))
+        return IsCutOffWrite(fileBytes, *kept, written) ? EarlierCopy::PutBack : EarlierCopy::Void;
     const qint64 copyTime = qint64(c.st_mtim.tv_sec);
     const qint64 fileTime = qint64(f.st_mtim.tv_sec);
     return fileTime <= copyTime + kEarlierCopyWindowSeconds ? EarlierCopy::PutBack : EarlierCopy::Void;
@@ -930,9 +990,11 @@ Settling PutBackKeptCopy(int fd, const QString& finalPath, QString* why)
             return Settling::Failed;
         }
         DropCopy(earlier);
+        DropCopy(WrittenBytesOf(earlier));
         break;
     case EarlierCopy::Void:
         DropCopy(earlier);
+        DropCopy(WrittenBytesOf(earlier));
         break;
     }
     return Settling::Settled;
@@ -998,6 +1060,26 @@ int KeepCopy(const QByteArray& copy, const QByteArray& bytes, const struct stat&
     }
     SyncFolderOf(copy);
     return 0;
+}
+
+// The earlier form's copy `copy` that another user left void (emptied: a
+// sticky folder keeps this user from removing or replacing it), given the
+// whole copy `bytes` in place and put on disk; false where it is no such
+// copy or cannot take them (then it is left void).
+bool RefillVoidCopy(const QByteArray& copy, const QByteArray& bytes)
+{
+    const int fd = ::open(copy.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool filled = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
+    if (filled) {
+        filled = WriteAllAt(fd, bytes) == 0 && (::fsync(fd) == 0 || errno == EINVAL || errno == EROFS);
+        if (!filled)
+            (void)::ftruncate(fd, 0);
+    }
+    ::close(fd);
+    return filled;
 }
 
 // A file that a new version cannot replace as it is (another user's file,
@@ -1068,11 +1150,30 @@ bool WriteKeepingTheFile(const QString& finalPath, const struct stat& old, const
         // as that version's copy is.
         recorded = false;
         const QByteArray earlier = QFile::encodeName(KeptCopyOf(finalPath));
+        // What this write writes, kept first (a copy is never judged by
+        // another write's); where it cannot be kept, the copy is judged by
+        // its time.
+        const QByteArray writtenName = WrittenBytesOf(earlier);
+        const QByteArray madeWritten = writtenName.chopped(int(std::strlen(".tervik-copy"))) + '.'
+                                       + QByteArray::number(QRandomGenerator::global()->generate(), 16)
+                                       + ".tervik-copy";
+        bool keptWritten = KeepCopy(madeWritten, bytes, old, AclOf(fd)) == 0;
+        if (keptWritten && ::rename(madeWritten.constData(), writtenName.constData()) != 0) {
+            const int failed = errno;
+            keptWritten = (failed == EPERM || failed == EACCES) && RefillVoidCopy(writtenName, bytes);
+        }
+        ::unlink(madeWritten.constData());
+        if (!keptWritten)
+            DropCopy(writtenName);
         if (::rename(copy.constData(), earlier.constData()) != 0) {
             const int renameFailed = errno;
+            // Another user's void copy in a sticky folder cannot be replaced
+            // by this user: it takes the whole copy in place.
+            const bool refilled = (renameFailed == EPERM || renameFailed == EACCES) && RefillVoidCopy(earlier, before);
             ::unlink(copy.constData());
-            return fail(QStringLiteral("не удалось сохранить копию файла рядом с ним в папке \"%1\": %2")
-                            .arg(QDir::toNativeSeparators(info.absolutePath()), SystemText(renameFailed)));
+            if (!refilled)
+                    return fail(QStringLiteral("не удалось сохранить копию файла рядом с ним в папке \"%1\": %2")
+                                .arg(QDir::toNativeSeparators(info.absolutePath()), SystemText(renameFailed)));
         }
         copy = earlier;
         SyncFolderOf(copy);
@@ -1089,6 +1190,8 @@ bool WriteKeepingTheFile(const QString& finalPath, const struct stat& old, const
             if (recorded)
                 (void)::fremovexattr(fd, kRecordName);
             DropCopy(copy);
+            if (!recorded)
+                DropCopy(WrittenBytesOf(copy));
         }
         return fail(SystemText(failed));
     }
@@ -1099,6 +1202,8 @@ bool WriteKeepingTheFile(const QString& finalPath, const struct stat& old, const
     if (recorded)
         (void)::fremovexattr(fd, kRecordName);
     DropCopy(copy);
+    if (!recorded)
+        DropCopy(WrittenBytesOf(copy));
     return true;
 }
 

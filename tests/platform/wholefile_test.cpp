@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <stdexcept>
 #include <fcntl.h>
 #include <functional>
@@ -1394,4 +1395,195 @@ TEST(WholeFile, ASaveRightAfterACutOffWriteIsNeverUndone)
         EXPECT_FALSE(HasInPlaceRecord(path));
         EXPECT_EQ(CopiesIn(folder), QStringList());
     }
+}
+
+namespace {
+
+// A file system that keeps no user extended attributes (the record of a
+// write in place cannot be set): while set, this program's own attributes
+// are refused as such a file system refuses them (the system's ACLs still
+// go through).
+bool g_noUserAttributes = false;
+
+} // namespace
+
+extern "C" int fsetxattr(int fd, const char* name, const void* value, size_t size, int flags)
+{
+    using Real = int (*)(int, const char*, const void*, size_t, int);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "fsetxattr"));
+    if (g_noUserAttributes && std::strncmp(name, "user.", 5) == 0) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return real(fd, name, value, size, flags);
+}
+
+namespace {
+
+// Where set, a writer's files may grow no further than this once its kept
+// copy is to take its name beside the file (the system then ends the
+// writer): a write in place cut off after its copy and the bytes it was to
+// write were kept whole, whatever their size.
+rlim_t g_cutOffOnceCopied = 0;
+
+} // namespace
+
+extern "C" int rename(const char* from, const char* to)
+{
+    using Real = int (*)(const char*, const char*);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "rename"));
+    const int renamed = real(from, to);
+    const size_t size = std::strlen(to);
+    const auto endsWith = [&](const char* end) {
+        return size >= std::strlen(end) && std::strcmp(to + size - std::strlen(end), end) == 0;
+    };
+    if (g_cutOffOnceCopied != 0 && endsWith(".tervik-copy") && !endsWith(".tervik-copy.tervik-copy")) {
+        const struct rlimit limit = {g_cutOffOnceCopied, g_cutOffOnceCopied};
+        (void)setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    return renamed;
+}
+
+// Where the file system keeps no record on the file, the copy takes the
+// earlier form beside the file's name: in a sticky folder a copy that the
+// cut-off writer left there (his, so nobody else may remove or replace it)
+// is made void by the next reader, and every later write in place by the
+// others keeps its copy all the same (written into the void one) and is
+// told stored; what is told stored is what everyone reads after, and a
+// later write cut off is put back from that copy.
+TEST(WholeFile, WithoutRecordsOnTheFileEverySaveInAStickyFolderStays)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    g_noUserAttributes = true;
+    struct Restore {
+        ~Restore()
+        {
+            g_noUserAttributes = false;
+            g_cutOffOnceCopied = 0;
+        }
+    } restore;
+    const QString folder = testenv::MakeOfficeFolder(QStringLiteral("whole-noxattr"));
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 03775), 0);
+    const QString path = folder + QStringLiteral("Банки.lst");
+    const QByteArray old = QByteArray("старое значение\n").repeated(64);
+    ASSERT_EQ(SaveAs(0, path, old), QByteArray("written"));
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0664), 0);
+    const Kept before = KeptOf(path);
+    g_cutOffOnceCopied = 64 * 1024;
+    ASSERT_EQ(CutOffWriteAs(1, path, QByteArray(256 * 1024, 'x'), 1024 * 1024), SIGXFSZ);
+    g_cutOffOnceCopied = 0;
+    ASSERT_FALSE(HasInPlaceRecord(path));
+    ASSERT_TRUE(CopiesIn(folder).contains(QStringLiteral(".Банки.lst.tervik-copy")));
+    EXPECT_EQ(OpenAs(2, path), old);
+    for (const int saver : {0, 2, 0}) {
+        SCOPED_TRACE(saver);
+        const QByteArray saved = "сохранено пользователем " + QByteArray::number(saver);
+        EXPECT_EQ(SaveAs(saver, path, saved), QByteArray("written"));
+        for (const int reader : {0, 1, 2})
+            EXPECT_EQ(OpenAs(reader, path), saved) << reader;
+    }
+    // The copy the cut-off writer left, refilled by a later write, guards
+    // that write: cut off too, it is put back.
+    g_cutOffOnceCopied = 64 * 1024;
+    ASSERT_EQ(CutOffWriteAs(2, path, QByteArray(256 * 1024, 'y'), 1024 * 1024), SIGXFSZ);
+    g_cutOffOnceCopied = 0;
+    EXPECT_EQ(OpenAs(1, path), QByteArray("сохранено пользователем 0"));
+    const Kept after = KeptOf(path);
+    EXPECT_EQ(after.owner, before.owner);
+    EXPECT_EQ(after.group, before.group);
+    EXPECT_EQ(after.mode, before.mode);
+    EXPECT_EQ(after.inode, before.inode);
+}
+
+// Where the file system keeps no record on the file, a write in place cut
+// off through one name of a file (a hard link in the same folder or in
+// another) and a later save through the other name, which finds no copy
+// beside its name: the first name's copy is judged by what the file holds,
+// never by its time, so the save stays; the cut-off write alone is put
+// back.
+TEST(WholeFile, WithoutRecordsOnTheFileASaveThroughAnotherNameStays)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    g_noUserAttributes = true;
+    struct Restore {
+        ~Restore()
+        {
+            g_noUserAttributes = false;
+            g_cutOffOnceCopied = 0;
+        }
+    } restore;
+    const QByteArray old = QByteArray("старое значение\n").repeated(64);
+    for (const bool twoFolders : {false, true}) {
+        SCOPED_TRACE(twoFolders ? "two folders" : "one folder");
+        const QString folder = testenv::MakeOfficeFolder(QStringLiteral("whole-noxattr-names"));
+        QString first = folder + QStringLiteral("a.lst");
+        QString second = folder + QStringLiteral("b.lst");
+        if (twoFolders) {
+            for (const char* sub : {"x", "y"}) {
+                ASSERT_TRUE(QDir(folder).mkdir(QLatin1String(sub)));
+                const QByteArray name = QFile::encodeName(folder + QLatin1String(sub));
+                ASSERT_EQ(chown(name.constData(), 0, testenv::kOfficeGroup), 0);
+                ASSERT_EQ(chmod(name.constData(), 02775), 0);
+            }
+            first = folder + QStringLiteral("x/t.adf");
+            second = folder + QStringLiteral("y/t.adf");
+        }
+        ASSERT_EQ(SaveAs(0, first, old), QByteArray("written"));
+        ASSERT_EQ(chmod(QFile::encodeName(first).constData(), 0664), 0);
+        ASSERT_EQ(link(QFile::encodeName(first).constData(), QFile::encodeName(second).constData()), 0);
+        // Cut off, then put back through the same name: the copy guards it.
+        g_cutOffOnceCopied = 64 * 1024;
+        ASSERT_EQ(CutOffWriteAs(1, first, QByteArray(256 * 1024, 'x'), 1024 * 1024), SIGXFSZ);
+        g_cutOffOnceCopied = 0;
+        ASSERT_EQ(testenv::ReadFileBytes(first).size(), 64 * 1024) << "the write was cut off";
+        EXPECT_EQ(OpenAs(2, first), old);
+        // Cut off again, then saved through the other name, then opened
+        // through the first: the save.
+        g_cutOffOnceCopied = 64 * 1024;
+        ASSERT_EQ(CutOffWriteAs(1, first, QByteArray(256 * 1024, 'x'), 1024 * 1024), SIGXFSZ);
+        g_cutOffOnceCopied = 0;
+        EXPECT_EQ(SaveAs(2, second, "сохранено"), QByteArray("written"));
+        for (const int reader : {0, 1, 2})
+            EXPECT_EQ(OpenAs(reader, first), QByteArray("сохранено")) << reader;
+        EXPECT_EQ(SaveAs(0, first, "еще раз"), QByteArray("written"));
+        EXPECT_EQ(OpenAs(2, second), QByteArray("еще раз"));
+        EXPECT_EQ(KeptOf(first).links, nlink_t(2));
+        EXPECT_EQ(CopiesIn(QFileInfo(first).absolutePath()), QStringList());
+    }
+}
+
+// A folder shared by an ACL with a named writer whose own group may only
+// read it (2755 plus u:USER:rwx: the mode's group bits then show the ACL's
+// mask, rwx): what a writer makes there — a file, the lock file — gives the
+// folder's group what the folder gives it, reading only; the named writer
+// still locks and saves.
+TEST(WholeFile, AFolderWhoseGroupMayOnlyReadGivesItsGroupNoWriteThroughItsMask)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    const QString folder = testenv::MakeOfficeFolder(QStringLiteral("whole-acl-readers"));
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 02755), 0);
+    ASSERT_TRUE(testenv::SetAcl(folder, QStringLiteral("u:40001:rwx,u:40009:rwx")));
+    const QString list = folder + QStringLiteral("Банки.lst");
+    ASSERT_EQ(WriteAs(0, list, "значение\n"), QByteArray("written"));
+    ASSERT_EQ(testenv::RunAsOfficeUser(0, 022, [&] {
+                  const CSharedFileLock held(list);
+                  return QByteArray(held.IsHeld() ? "held" : "not held");
+              }).out,
+              "held");
+    for (const QString& made : {list, CSharedFileLock::LockPathOf(list)}) {
+        SCOPED_TRACE(made.toStdString());
+        EXPECT_EQ(testenv::RunAsOfficeUser(1, 022, [&] {
+                      const int fd = open(QFile::encodeName(made).constData(), O_WRONLY);
+                      if (fd >= 0)
+                          close(fd);
+                      return QByteArray(fd >= 0 ? "opened for writing" : "refused");
+                  }).out,
+                  "refused");
+    }
+    ASSERT_TRUE(testenv::SetAcl(list, QStringLiteral("u:40009:rw-")));
+    EXPECT_EQ(WriteAs(-1, list, "чужое\n"), QByteArray("written"));
+    EXPECT_EQ(testenv::ReadFileBytes(list), QByteArray("чужое\n"));
 }
