@@ -770,7 +770,7 @@ void DynamicDialog::RememberListValue(const QString& listName, const QString& va
 
 void DynamicDialog::PrepareLayout()
 {
-    caption = OddLengthCaption(QStringLiteral("<Untitled>"));
+    caption = OddLengthCaption(QStringLiteral("<Без названия>"));
     itemCount = 0;
     fieldCount = 0;
     dialogX = 0;

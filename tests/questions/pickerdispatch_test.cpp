@@ -249,5 +249,5 @@ TEST_F(PickerDispatchTest, StepModeLeavesTheResultAlone)
     EXPECT_EQ(dialog.DoModal(), dlgid::kStepBack);
     EXPECT_EQ(dialog.result, 2182);
     EXPECT_EQ(dialog.stepButtons, 1);
-    EXPECT_EQ(dialog.caption, QStringLiteral("<Untitled> "));
+    EXPECT_EQ(dialog.caption, QStringLiteral("<Без названия> "));
 }
