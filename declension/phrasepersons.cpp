@@ -327,16 +327,13 @@ QString DeclineNameInOtherOrder(const QStringList& words, int fieldCase)
         // A surname with its particles before a first name and no patronymic («Ван
         // Гог Винсент», «Фон Браун Вернер», «Ван Дер Берг Александр»): the
         // particles stay, the surname and the first name decline. The first name
-        // is one of the list or a word the dictionary knows as a name only.
+        // is one of the list: one it does not hold tells no sex («Усама», «Марин»).
         qsizetype particles = 0;
         while (particles + 2 < n && IsSurnameParticle(words.at(particles)))
             ++particles;
         const QString& given = words.back();
         named = particles > 0 && particles + 2 == n && !IsSurnameParticle(words.at(particles))
-            && !IsPatronymicParticle(given);
-        if (named && GetFirstNameGender(given) == -1)
-            for (const WordReading& r : GetWordReadings(LowerEachChar(given)))
-                named = named && r.properName;
+            && !IsPatronymicParticle(given) && GetFirstNameGender(given) != -1;
     }
     if (!named)
         return {};
