@@ -604,4 +604,21 @@ TEST(PhraseClasses, SurnameWithParticlesBeforeFirstName)
     });
 }
 
+// A woman's first name of the list beside a consonant surname, in either order:
+// the surname keeps its form, hers declines where it may.
+TEST(PhraseClasses, WomensNamesBesideConsonantSurnames)
+{
+    CheckFiveCases({
+        {"Лиза Кох", "Лизы Кох|Лизе Кох|Лизу Кох|Лизой Кох|Лизе Кох"},
+        {"Кох Лиза", "Кох Лизы|Кох Лизе|Кох Лизу|Кох Лизой|Кох Лизе"},
+        {"Софи Лоран", "Софи Лоран|Софи Лоран|Софи Лоран|Софи Лоран|Софи Лоран"},
+        {"гражданка Италии Софи Лоран", "гражданки Италии Софи Лоран|гражданке Италии Софи Лоран|"
+                                        "гражданку Италии Софи Лоран|гражданкой Италии Софи Лоран|"
+                                        "гражданке Италии Софи Лоран"},
+        {"Натали Браун", "Натали Браун|Натали Браун|Натали Браун|Натали Браун|Натали Браун"},
+        // A man beside the same surname declines it.
+        {"Тима Кох", "Тимы Коха|Тиме Коху|Тиму Коха|Тимой Кохом|Тиме Кохе"},
+    });
+}
+
 } // namespace

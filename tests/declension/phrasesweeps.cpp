@@ -1501,6 +1501,9 @@ void KinshipAddressesListsAndCounts(QStringList& out)
         << u"Ван Дер Берг Александр Михайлович"_qs << u"Де Голль Шарль"_qs << u"Де Ла Рош Жан"_qs
         << u"Ван Хоф Мария"_qs << u"Аль Харби Ахмед"_qs << u"Да Винчи Леонардо"_qs << u"Ла Скала"_qs
         << u"фон Браун Вернер"_qs << u"Вернер фон Браун"_qs;
+    // Women's short and foreign first names beside a consonant surname, in both orders.
+    out << u"Лиза Кох"_qs << u"Кох Лиза"_qs << u"Софи Лоран"_qs << u"Лоран Софи"_qs << u"Натали Браун"_qs
+        << u"гражданка Италии Софи Лоран"_qs << u"Лиза Петрова"_qs << u"Лиза"_qs << u"Софи"_qs;
     out << u"четверо"_qs << u"двое"_qs << u"трое"_qs << u"пятеро"_qs << u"четверо детей"_qs << u"двое сыновей"_qs
         << u"трое суток"_qs << u"иваново"_qs << u"Иваново"_qs << u"одинцово"_qs;
 }
