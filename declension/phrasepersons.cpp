@@ -146,7 +146,8 @@ bool IsPersonPrefix(const QString& word)
 
 bool IsNameWord(const QString& word)
 {
-    return word.size() >= 2 && word.at(0).isUpper() && word.back().isLetter();
+    // A word in Latin letters («Smith», «Samsung») is no Russian name: it keeps its form.
+    return word.size() >= 2 && word.at(0).isUpper() && word.back().isLetter() && !IsLatinLetter(word.back());
 }
 
 bool IsPatronymicWord(QStringView word)
@@ -321,6 +322,18 @@ QString DeclineNameInOtherOrder(const QStringList& words, int fieldCase)
         const int gender2 = GetFirstNameGender(words.at(2));
         named = (gender0 == -1 && gender1 != -1 && gender1 == gender2)
             || (gender2 == -1 && gender0 != -1 && gender0 == gender1);
+    }
+    if (!named && n >= 3) {
+        // A surname with its particles before a first name and no patronymic («Ван
+        // Гог Винсент», «Фон Браун Вернер», «Ван Дер Берг Александр»): the
+        // particles stay, the surname and the first name decline. The first name
+        // is one of the list: one it does not hold tells no sex («Усама», «Марин»).
+        qsizetype particles = 0;
+        while (particles + 2 < n && IsSurnameParticle(words.at(particles)))
+            ++particles;
+        const QString& given = words.back();
+        named = particles > 0 && particles + 2 == n && !IsSurnameParticle(words.at(particles))
+            && !IsPatronymicParticle(given) && GetFirstNameGender(given) != -1;
     }
     if (!named)
         return {};

@@ -64,6 +64,15 @@ inline bool IsLetterChar(QChar ch)
     return (u >= 0x0400 && u <= 0x045F) || ch.isLetter();
 }
 
+// Whether the character is a Latin letter (a-z, A-Z and the accented ones of the
+// Latin blocks): a word that ends in one is written in another language
+// («Samsung», «iPhone», «Lenovo») and takes no Russian ending.
+inline bool IsLatinLetter(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= 0x00C0 && u <= 0x024F && ch.isLetter());
+}
+
 // QString::indexOf for a blank, from `from` on: a plain loop, which on words of a few
 // letters costs less than the library call.
 inline qsizetype FindBlank(QStringView text, qsizetype from = 0)

@@ -194,8 +194,8 @@ QString DeclineUnknownConsonantNoun(const QString& lower, int fieldCase, int ani
 // the dictionary does not hold alone («сент» of «сент-люсиец»).
 QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animate, bool part = false)
 {
-    if (word.size() <= 1 || IsCapital(word.back()) || IsCapitalsBetweenMarks(word))
-        return word;
+    if (word.size() <= 1 || IsCapital(word.back()) || IsCapitalsBetweenMarks(word) || IsLatinLetter(word.back()))
+        return word; // an abbreviation, capitals, a word in Latin letters («iPhone»)
     const QString lower = LowerEachChar(word);
     qsizetype firstLetter = 0;
     while (firstLetter < word.size() && !IsLetterChar(word.at(firstLetter)))
@@ -496,8 +496,8 @@ QString DeclineSingleWord(const QString& input, int fieldCase, int animate)
             return QString::fromUtf16(kPronounICapital[fieldCase - 1]);
         return word;
     }
-    if (word.endsWith(u'.') || IsCapital(word.back()))
-        return word; // an abbreviation or a word in capitals
+    if (word.endsWith(u'.') || IsCapital(word.back()) || IsLatinLetter(word.back()))
+        return word; // an abbreviation, a word in capitals or in Latin letters
     const QString lower = LowerEachChar(word);
     if (IsShortFormOfAddress(lower) || IsInvariableAdverb(lower))
         return word; // «г-н», «г-жа» before a name; «весьма»

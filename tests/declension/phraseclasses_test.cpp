@@ -374,7 +374,7 @@ TEST(PhraseClasses, YoStaysWhereTheFormIsTheNominative)
 
 // A possessive of kinship in -ин goes with the noun after it, whatever noun of its
 // letters the endings see («бабушкина» is no noun's genitive); a capitalised one
-// alone is a surname and keeps a surname's forms.
+// alone is a surname and keeps a surname's forms, unless the dictionary knows it as a town.
 TEST(PhraseClasses, PossessivesOfKinshipGoWithTheirNoun)
 {
     CheckFiveCases({
@@ -392,6 +392,9 @@ TEST(PhraseClasses, PossessivesOfKinshipGoWithTheirNoun)
         {"мамина квартира", "маминой квартиры|маминой квартире|мамину квартиру|маминой квартирой|маминой квартире"},
         {"папин дом", "папиного дома|папиному дому|папин дом|папиным домом|папином доме"},
         {"Дедушкин", "Дедушкина|Дедушкину|Дедушкина|Дедушкиным|Дедушкине"},
+        // A word alone that the dictionary knows as a town keeps a town's forms
+        // (Бабушкин in Buryatia, as «Пушкин», «Дмитров»); a surname reading needs a
+        // name beside it or the surname kind.
         {"Бабушкин", "Бабушкина|Бабушкину|Бабушкин|Бабушкином|Бабушкине"},
     });
 }
@@ -563,6 +566,59 @@ TEST(PhraseClasses, UnknownNounsAndWordsInIch)
         {"телерепортажем", "телерепортажем|телерепортажем|телерепортажем|телерепортажем|телерепортажем"},
         {"сент-люсиец", "сент-люсийца|сент-люсийцу|сент-люсийца|сент-люсийцем|сент-люсийце"},
         {"Василий Саввич", "Василия Саввича|Василию Саввичу|Василия Саввича|Василием Саввичем|Василии Саввиче"},
+    });
+}
+
+// A word in Latin letters takes no Russian ending and keeps its letters, alone
+// (where a capitalised word the dictionary lacks would decline as a man's name),
+// as two words of a name's shape and after a Russian noun, which declines.
+TEST(PhraseClasses, WordsInLatinLettersKeepTheirForm)
+{
+    CheckFiveCases({
+        {"Samsung", "Samsung|Samsung|Samsung|Samsung|Samsung"},
+        {"iPhone", "iPhone|iPhone|iPhone|iPhone|iPhone"},
+        {"Lenovo", "Lenovo|Lenovo|Lenovo|Lenovo|Lenovo"},
+        {"John Smith", "John Smith|John Smith|John Smith|John Smith|John Smith"},
+        {"Samsung Electronics", "Samsung Electronics|Samsung Electronics|Samsung Electronics|Samsung Electronics|"
+                                "Samsung Electronics"},
+        {"ноутбук Lenovo", "ноутбука Lenovo|ноутбуку Lenovo|ноутбук Lenovo|ноутбуком Lenovo|ноутбуке Lenovo"},
+        // Neighbours in Cyrillic letters still decline.
+        {"Иван Smith", "Ивана Smith|Ивану Smith|Ивана Smith|Иваном Smith|Иване Smith"},
+        {"дедлайн", "дедлайна|дедлайну|дедлайн|дедлайном|дедлайне"},
+    });
+}
+
+// A surname with its particles before a first name and no patronymic declines as
+// it does with one: the particles stay, the surname and the first name decline;
+// a particle is no noun («Фон» is no «фон»).
+TEST(PhraseClasses, SurnameWithParticlesBeforeFirstName)
+{
+    CheckFiveCases({
+        {"Фон Браун Вернер", "Фон Брауна Вернера|Фон Брауну Вернеру|Фон Брауна Вернера|Фон Брауном Вернером|"
+                             "Фон Брауне Вернере"},
+        {"Ван Гог Иван", "Ван Гога Ивана|Ван Гогу Ивану|Ван Гога Ивана|Ван Гогом Иваном|Ван Гоге Иване"},
+        {"Ван Дер Берг Александр", "Ван Дер Берга Александра|Ван Дер Бергу Александру|Ван Дер Берга Александра|"
+                                   "Ван Дер Бергом Александром|Ван Дер Берге Александре"},
+        {"Де Ла Рош Жан", "Де Ла Роша Жана|Де Ла Рошу Жану|Де Ла Роша Жана|Де Ла Рошом Жаном|Де Ла Роше Жане"},
+        {"Ван Хоф Мария", "Ван Хоф Марии|Ван Хоф Марии|Ван Хоф Марию|Ван Хоф Марией|Ван Хоф Марии"},
+        {"Ла Скала", "Ла Скала|Ла Скала|Ла Скала|Ла Скала|Ла Скала"},
+    });
+}
+
+// A woman's first name of the list beside a consonant surname, in either order:
+// the surname keeps its form, hers declines where it may.
+TEST(PhraseClasses, WomensNamesBesideConsonantSurnames)
+{
+    CheckFiveCases({
+        {"Лиза Кох", "Лизы Кох|Лизе Кох|Лизу Кох|Лизой Кох|Лизе Кох"},
+        {"Кох Лиза", "Кох Лизы|Кох Лизе|Кох Лизу|Кох Лизой|Кох Лизе"},
+        {"Софи Лоран", "Софи Лоран|Софи Лоран|Софи Лоран|Софи Лоран|Софи Лоран"},
+        {"гражданка Италии Софи Лоран", "гражданки Италии Софи Лоран|гражданке Италии Софи Лоран|"
+                                        "гражданку Италии Софи Лоран|гражданкой Италии Софи Лоран|"
+                                        "гражданке Италии Софи Лоран"},
+        {"Натали Браун", "Натали Браун|Натали Браун|Натали Браун|Натали Браун|Натали Браун"},
+        // A man beside the same surname declines it.
+        {"Тима Кох", "Тимы Коха|Тиме Коху|Тиму Коха|Тимой Кохом|Тиме Кохе"},
     });
 }
 

@@ -1492,6 +1492,18 @@ void KinshipAddressesListsAndCounts(QStringList& out)
     for (const QString& word : {u"фастфуд"_qs, u"бранч"_qs, u"клатч"_qs, u"лонгслив"_qs, u"дедлайн"_qs,
                                 u"коворкинг"_qs, u"кешбэк"_qs, u"лайфхак"_qs, u"свитшот"_qs, u"скетч"_qs})
         out << word;
+    // Words in Latin letters keep their form, alone, as a name's shape and after a noun.
+    out << u"Samsung"_qs << u"iPhone"_qs << u"Lenovo"_qs << u"Google"_qs << u"Microsoft"_qs << u"John Smith"_qs
+        << u"Smith John"_qs << u"Samsung Electronics"_qs << u"ноутбук Lenovo"_qs << u"договор с Microsoft"_qs
+        << u"Иван Smith"_qs << u"Самсунг"_qs;
+    // A surname with its particles before a first name, with and without a patronymic.
+    out << u"Фон Браун Вернер"_qs << u"Ван Гог Иван"_qs << u"Ван Дер Берг Александр"_qs
+        << u"Ван Дер Берг Александр Михайлович"_qs << u"Де Голль Шарль"_qs << u"Де Ла Рош Жан"_qs
+        << u"Ван Хоф Мария"_qs << u"Аль Харби Ахмед"_qs << u"Да Винчи Леонардо"_qs << u"Ла Скала"_qs
+        << u"фон Браун Вернер"_qs << u"Вернер фон Браун"_qs;
+    // Women's short and foreign first names beside a consonant surname, in both orders.
+    out << u"Лиза Кох"_qs << u"Кох Лиза"_qs << u"Софи Лоран"_qs << u"Лоран Софи"_qs << u"Натали Браун"_qs
+        << u"гражданка Италии Софи Лоран"_qs << u"Лиза Петрова"_qs << u"Лиза"_qs << u"Софи"_qs;
     out << u"четверо"_qs << u"двое"_qs << u"трое"_qs << u"пятеро"_qs << u"четверо детей"_qs << u"двое сыновей"_qs
         << u"трое суток"_qs << u"иваново"_qs << u"Иваново"_qs << u"одинцово"_qs;
 }
