@@ -104,10 +104,18 @@ class CTervikDoc;
 // The filter of the register extract: further conditions of the register
 // page's query, each beginning with " AND", with "?" in place of every value,
 // then an ORDER BY clause; values holds what the "?" stand for, in order.
+// number, when not empty, is the register number the extract is narrowed
+// to: a record shows only where its number reads as this one
+// (RegisterQueryShowsNumber), which no SQL comparison of the texts states
+// («12–5» is the stored «12-5»).
 struct RegisterQuery {
     QString sql;
     QVariantList values;
-    bool operator==(const RegisterQuery& other) const { return sql == other.sql && values == other.values; }
+    QString number;
+    bool operator==(const RegisterQuery& other) const
+    {
+        return sql == other.sql && values == other.values && number == other.number;
+    }
 };
 
 // The kind of a document, kept in the settings tree's root header `kind`.

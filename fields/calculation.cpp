@@ -300,8 +300,12 @@ QString CParser::ComputeArithmetic(const QString& text)
         t.remove(QLatin1Char(','));
     t.remove(kCalcQuote);
     t = ReplaceDatesWithDayNumbers(t);
+    // The blanks a number's thousands may be grouped by (as the number
+    // formats read «1 234,56»): a blank, a no-break and a narrow no-break
+    // space.
     t.remove(QLatin1Char(' '));
     t.remove(QChar(0x00A0));
+    t.remove(QChar(0x202F));
     TrimTrailing(t, QLatin1Char('+'));
     TrimTrailing(t, QLatin1Char('-'));
     TrimTrailing(t, QLatin1Char('*'));

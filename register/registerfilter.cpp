@@ -20,6 +20,7 @@
 #include "platform/oledate.h"
 #include "platform/russiandate.h"
 #include "platform/wholefile.h"
+#include "register/registercard.h"
 #include "register/registermoney.h"
 
 namespace {
@@ -222,8 +223,10 @@ RegisterQuery BuildRegisterQuery(CTervikDoc& doc)
 
     const QString number = textOf(kFilterNumber);
     if (!number.isEmpty()) {
-        query.sql += QStringLiteral(" AND NUMBERS = ?");
-        query.values << number;
+        // The number is compared as register numbers are, record by record
+        // (RegisterQueryShowsNumber): no SQL comparison folds its dashes,
+        // blanks and look-alike letters.
+        query.number = number;
         caption += QStringLiteral(" №<b>") + FilterEscaped(number) + QStringLiteral("</b>");
     }
 
@@ -334,6 +337,11 @@ RegisterQuery BuildRegisterQuery(CTervikDoc& doc)
         column += direction;
     query.sql += QStringLiteral(" ORDER BY ") + columns.join(QStringLiteral(", "));
     return query;
+}
+
+bool RegisterQueryShowsNumber(const RegisterQuery& query, const QString& storedNumber)
+{
+    return query.number.isEmpty() || RegisterNumberKey(query.number).SameAs(RegisterNumberKey(storedNumber));
 }
 
 int FilterLeadingInteger(const QString& text)

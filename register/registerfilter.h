@@ -89,6 +89,12 @@ const QVector<FilterCaptionRow>& FilterCaptionRows();
 // (see RegisterQuery), and its caption in doc.m_extractCaption (criterion
 // texts HTML-escaped). Reads only the document.
 RegisterQuery BuildRegisterQuery(CTervikDoc& doc);
+// Whether a main record numbered `storedNumber` shows in the extract the
+// query filters: always without a number criterion, otherwise where the
+// stored number is the filter's as two register numbers are compared
+// (RegisterNumberKey: «12–5», «12−5» and «12 - 5»… are the stored «12-5»,
+// «15/2-а» is «15/2-А»; «125» is not «12-5»).
+bool RegisterQueryShowsNumber(const RegisterQuery& query, const QString& storedNumber);
 
 // A text's integer as the filter reads a bound text: blanks, an optional sign
 // and the decimal digits at its start (0 without them); beyond an int it

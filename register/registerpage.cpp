@@ -18,6 +18,7 @@
 #include "platform/oledate.h"
 #include "platform/recordset.h"
 #include "platform/wholefile.h"
+#include "register/registerfilter.h"
 #include "register/registermoney.h"
 #include "register/registertable.h"
 #include "document/appstate.h"
@@ -596,13 +597,26 @@ QString BuildRegisterTable(const CTervikDoc& doc, const RegisterQuery* extractFi
 
     const ShownColumns columns = ReadShownColumns(page);
     RegisterRowWriter rows(rs, columns, table);
+    // The extract's number criterion is compared here, record by record, as
+    // register numbers are compared; the count is of the rows shown.
+    const bool byNumber = extractFilter != nullptr && !extractFilter->number.isEmpty();
+    long shown = 0;
     while (opened && !rs.IsEOF()) {
-        rows.WriteRow();
-        FlushTableRows(table);
+        bool shows = true;
+        if (byNumber) {
+            QVariant stored;
+            shows = rs.GetFieldValue(QString::fromLatin1(kPageFieldNames[FNumberS]), stored)
+                    && RegisterQueryShowsNumber(*extractFilter, StoredText(stored));
+        }
+        if (shows) {
+            rows.WriteRow();
+            FlushTableRows(table);
+            ++shown;
+        }
         if (!rs.MoveNext())
             ShowMessage(rs.LastError(), MsgButtons::Ok, MsgIcon::Warning);
     }
-    const long count = opened ? rs.GetRecordCount() : 0;
+    const long count = !opened ? 0 : byNumber ? shown : rs.GetRecordCount();
     table += QStringLiteral("<TR><TD COLSPAN=3>Всего документов: ");
     table += QString::asprintf("%ld", count);
     table += QLatin1StringView("</TD></TR></TABLE>");

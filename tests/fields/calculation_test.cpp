@@ -553,3 +553,24 @@ TEST_F(MoneyTest, AnAssignedSumIsTheKopecksItShows)
 }
 
 } // namespace
+
+// An answer grouped in thousands is computed whole whatever blank groups it:
+// a blank, a no-break space, a narrow no-break space (as a number pasted from
+// a bank's statement or typed with a keyboard layout that groups by it), and
+// the markup's no-break space; a sum of money and a plain number alike.
+TEST_F(MoneyTest, AGroupedAnswerIsComputedWholeWhateverBlankGroupsIt)
+{
+    const char16_t* blanks[] = {u" ", u"\u00A0", u"\u202F", u"&nbsp;"};
+    for (const char16_t* blank : blanks) {
+        const QString group = QString::fromUtf16(blank);
+        doc.body.dialogTree.sections.RemoveAll();
+        doc.body.bodyTree.sections.RemoveAll();
+        doc.body.calcVariables.items.RemoveAll();
+        AddNumber(QStringLiteral("стоимость"), QStringLiteral("1") + group + QStringLiteral("234,56"));
+        AddNumber(QStringLiteral("количество"), QStringLiteral("2") + group + QStringLiteral("500"));
+        EXPECT_EQ(Compose(QStringLiteral("{ВАЛЮТА:стоимость}|{н=стоимость*15/100}{ВАЛЮТА:н}|{стоимость*2}|"
+                                         "{количество*2}|{количество-стоимость}")),
+                  QStringLiteral("1&nbsp;234,56&nbsp;руб.|185,18&nbsp;руб.|2469,12|5000|1265,44"))
+            << QString(group).toStdString();
+    }
+}

@@ -110,9 +110,9 @@ TEST(RegisterFilterQueryTest, CriteriaBecomeBoundConditionsAndTheCaption)
          [](CTervikDoc& d) { SetText(d, kFilterName, "Договор соглашение Контракт"); },
          U(" AND NAME LIKE ?") + byDate, {U("*Договор соглашение Контракт*")},
          U("договоров <b>\"\"</b>") + period},
-        {"number: equal, before the period",
-         [](CTervikDoc& d) { SetText(d, kFilterNumber, " 15/2-А"); }, U(" AND NUMBERS = ?") + byDate,
-         {U("15/2-А")}, U("договоров №<b>15/2-А</b>") + period},
+        {"number: compared record by record (RegisterQuery::number), captioned before the period",
+         [](CTervikDoc& d) { SetText(d, kFilterNumber, " 15/2-А"); }, byDate, {},
+         U("договоров №<b>15/2-А</b>") + period},
         {"counterparty", [](CTervikDoc& d) { SetText(d, kFilterCounterparty, "Ромашка"); },
          U(" AND KONTRAGENT LIKE ?") + byDate, {U("*Ромашка*")}, base + U(" контрагент:&nbsp;<b>Ромашка</b>")},
         {"status without the counterparty",
@@ -173,7 +173,7 @@ TEST(RegisterFilterQueryTest, CriteriaBecomeBoundConditionsAndTheCaption)
              SetText(d, kFilterName, "<b>Альфа</b> & Co");
              SetText(d, kFilterNumber, "<i>1</i>");
          },
-         U(" AND NAME LIKE ? AND NUMBERS = ?") + byDate, {U("*<b>Альфа</b> & Co*"), U("<i>1</i>")},
+         U(" AND NAME LIKE ?") + byDate, {U("*<b>Альфа</b> & Co*")},
          U("договоров <b>\"&lt;b&gt;Альфа&lt;/b&gt; &amp; Co\"</b> №<b>&lt;i&gt;1&lt;/i&gt;</b>") + period},
         {"active contracts", [](CTervikDoc& d) { d.body.settingsTree.header.val1 = 1; }, byDate, {},
          U("действующих ") + base},
@@ -196,10 +196,10 @@ TEST(RegisterFilterQueryTest, CriteriaBecomeBoundConditionsAndTheCaption)
              SetText(d, kFilterNotes, "срочно");
              SetSort(d, 6, 1);
          },
-         U(" AND NAME LIKE ? AND NUMBERS = ? AND KONTRAGENT LIKE ? AND STATUS LIKE ? AND PREDMET LIKE ?"
+         U(" AND NAME LIKE ? AND KONTRAGENT LIKE ? AND STATUS LIKE ? AND PREDMET LIKE ?"
            " AND FORM_RASCH LIKE ? AND PRICE>=? AND PRICE<=? AND DEB>=? AND DEB<=? AND CRED>=? AND CRED<=?"
            " AND DATE_CONTR>=? AND DATE_CONTR<? AND OTV LIKE ? AND NF LIKE ? ORDER BY PRICE DESC"),
-         {U("*поставки*"), U("7"), U("*Ромашка*"), U("*ООО*"), U("*трубы*"), U("*нал*"), 1, 2, 3, 4, 5, 6,
+         {U("*поставки*"), U("*Ромашка*"), U("*ООО*"), U("*трубы*"), U("*нал*"), 1, 2, 3, 4, 5, 6,
           Day(2024, 1, 1), Day(2024, 1, 3), U("Иванов"), U("срочно")},
          U("договоров <b>\"поставки\"</b> №<b>7</b>") + period +
              U(" контрагент:&nbsp;<b>Ромашка</b> -  <b>\"ООО\"</b> предмет&nbsp;договора:&nbsp;<b>\"трубы\"</b>"
@@ -323,12 +323,14 @@ protected:
         CDaoRecordset rs(&db);
         QVariantList values = {Day(2024, 1, 1), Day(2025, 1, 1)};
         values += filter.values;
-        const QString sql = QStringLiteral("SELECT Name FROM ") + QuotedRegisterTable() +
+        const QString sql = QStringLiteral("SELECT Name, NumberS FROM ") + QuotedRegisterTable() +
                             QStringLiteral(" WHERE Date>=? AND Date<? AND KontragentID=0 ") + filter.sql;
         EXPECT_TRUE(rs.Open(sql, values)) << sql.toStdString();
         QStringList names;
-        for (; rs.IsOpen() && !rs.IsEOF(); rs.MoveNext())
-            names << rs.GetFieldValue(0).toString();
+        for (; rs.IsOpen() && !rs.IsEOF(); rs.MoveNext()) {
+            if (RegisterQueryShowsNumber(filter, rs.GetFieldValue(1).toString()))
+                names << rs.GetFieldValue(0).toString();
+        }
         return names;
     }
 };
@@ -356,6 +358,17 @@ TEST_F(RegisterFilterRowsTest, TheBoundValuesSelectTheMatchingRows)
         {"the number equals, without regard to case", [](CTervikDoc& d) { SetText(d, kFilterNumber, "15/2-а"); },
          {supply}},
         {"the number is no pattern", [](CTervikDoc& d) { SetText(d, kFilterNumber, "1*"); }, {}},
+        // A number typed with another dash, other blanks or a Latin look-alike
+        // is the stored one, as the card compares numbers.
+        {"the number with an en dash", [](CTervikDoc& d) { SetText(d, kFilterNumber, "15/2–А"); }, {supply}},
+        {"the number with a minus sign", [](CTervikDoc& d) { SetText(d, kFilterNumber, "15/2−а"); }, {supply}},
+        {"the number with a non-breaking hyphen", [](CTervikDoc& d) { SetText(d, kFilterNumber, "15/2‑А"); },
+         {supply}},
+        {"the number with a Latin A", [](CTervikDoc& d) { SetText(d, kFilterNumber, "15/2-A"); }, {supply}},
+        {"the number in full-width digits", [](CTervikDoc& d) { SetText(d, kFilterNumber, "１５/2-А"); },
+         {supply}},
+        {"another number stays another", [](CTervikDoc& d) { SetText(d, kFilterNumber, "15/2А"); }, {}},
+        {"a raised digit is no digit", [](CTervikDoc& d) { SetText(d, kFilterNumber, "15/²-А"); }, {}},
         {"% is a character of the notes", [](CTervikDoc& d) { SetText(d, kFilterNotes, "100%*"); }, {lease}},
         {"the notes match whole", [](CTervikDoc& d) { SetText(d, kFilterNotes, "срочн"); }, {}},
         {"the responsible with a pattern", [](CTervikDoc& d) { SetText(d, kFilterResponsible, "иванов*"); },

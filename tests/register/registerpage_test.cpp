@@ -570,6 +570,36 @@ TEST_F(RegisterPageTest, ExtractTakesTheFilterAndTheRegisterTemplatesCaptions)
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
 }
 
+// The extract's number criterion compares numbers as the card does: a
+// number typed with another dash or blanks finds the stored one, another
+// number stays out, and the count is of the rows shown.
+TEST_F(RegisterPageTest, ExtractByNumberFindsTheNumberHoweverItsDashIsTyped)
+{
+    using regrows::Day;
+    for (const char* number : {"12-5", "125", "12 5", "12-6"}) {
+        ASSERT_GT(regrows::AddRecord({{"NumberS", U(number)}, {"Number", 12}, {"Date", Day(2024, 3, 5)},
+                                      {"KontragentID", 0}, {"Name", U("Договор займа")}, {"Choice", 0}}),
+                  0);
+    }
+    const struct {
+        const char* typed;
+        QStringList numbers; // the stored numbers of the rows shown
+    } cases[] = {
+        {"12-5", {U("12-5")}}, {"12–5", {U("12-5")}}, {"12−5", {U("12-5")}},   {"12‐5", {U("12-5")}},
+        {"12‑5", {U("12-5")}}, {"125", {U("125")}},   {"12  5", {U("12 5")}}, {"12 5", {U("12 5")}},
+        {"12-7", {}},
+    };
+    for (const auto& c : cases) {
+        const RegisterQuery filter{U(" ORDER BY NUMBER"), {}, U(c.typed)};
+        const QString page = BuildRegisterTable(doc, &filter);
+        QStringList numbers;
+        for (const Row& row : ReadRows(page))
+            numbers << row.cells.value(0);
+        EXPECT_EQ(numbers, c.numbers) << c.typed;
+        EXPECT_TRUE(page.contains(QStringLiteral("Всего документов: %1<").arg(c.numbers.size()))) << c.typed;
+    }
+}
+
 TEST_F(RegisterPageTest, NoTableWithoutATableSectionOrARegisterFile)
 {
     AddFixture();
