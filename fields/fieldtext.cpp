@@ -238,7 +238,14 @@ bool NamesDocumentNumber(const QString& fieldText)
 
 QString MarkDocumentNumber(const QString& value)
 {
-    return QStringLiteral("<SPAN class=tervik-number>") + value + QStringLiteral("</SPAN>");
+    // The marker keeps the number it was composed with, so that a text filed
+    // once and filed again (the window still showing what it was composed
+    // with) gets each record's number there too.
+    QString composed = HtmlToPlainText(value);
+    composed.replace(u'&', QStringLiteral("&amp;")).replace(u'"', QStringLiteral("&quot;"));
+    composed.replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
+    return QStringLiteral("<SPAN class=tervik-number data-composed=\"") + composed + QStringLiteral("\">") + value +
+           QStringLiteral("</SPAN>");
 }
 
 QString WithDocumentNumber(const QString& page, const QString& shown, const QString& filed)
@@ -258,7 +265,12 @@ QString WithDocumentNumber(const QString& page, const QString& shown, const QStr
     for (QRegularExpressionMatchIterator it = kMarker.globalMatch(page); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         out.append(QStringView(page).mid(from, m.capturedStart() - from));
-        if (HtmlToPlainText(m.captured(2)) == shownText)
+        // The number the marker was composed with, where it says so.
+        static const QRegularExpression kComposed(QStringLiteral("\\bdata-composed\\s*=\\s*\"([^\"]*)\""),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch composed = kComposed.match(m.captured(1));
+        const QString markerText = HtmlToPlainText(m.captured(2));
+        if (markerText == shownText || (composed.hasMatch() && markerText == HtmlToPlainText(composed.captured(1))))
             out.append(m.captured(1) + EscapePlainText(filed) + m.captured(3));
         else
             out.append(m.captured(0));

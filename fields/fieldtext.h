@@ -64,8 +64,9 @@ QString HighlightedFieldValue(const QString& value);
 bool NamesDocumentNumber(const QString& fieldText);
 QString MarkDocumentNumber(const QString& value);
 // The edited text with the number `filed` in every marker that still shows
-// `shown` (the number the text was composed with; read as plain text, blanks
-// and case as they are). A marker whose text the user changed keeps it.
+// `shown` (the document's number) or the number the marker itself was
+// composed with (read as plain text, blanks and case as they are). A marker
+// whose text the user changed keeps it.
 QString WithDocumentNumber(const QString& page, const QString& shown, const QString& filed);
 
 } // namespace fieldtext

@@ -216,9 +216,9 @@ TEST_F(SystemVariableTest, TheNumberIsMarkedInATextComposedForEditing)
         const char* text;
         const char* expanded;
     } cases[] = {
-        {ViewModeEditText, "№ {НОМЕРДОКУМЕНТА}.", "№ <SPAN class=tervik-number></SPAN>."},
-        {ViewModeEditText, "№ { номердокумента }", "№ <SPAN class=tervik-number></SPAN>"},
-        {ViewModeEditText, "{DocumentNumber}", "<SPAN class=tervik-number></SPAN>"},
+        {ViewModeEditText, "№ {НОМЕРДОКУМЕНТА}.", "№ <SPAN class=tervik-number data-composed=\"\"></SPAN>."},
+        {ViewModeEditText, "№ { номердокумента }", "№ <SPAN class=tervik-number data-composed=\"\"></SPAN>"},
+        {ViewModeEditText, "{DocumentNumber}", "<SPAN class=tervik-number data-composed=\"\"></SPAN>"},
         {ViewModeEditText, "{ЕСЛИ: НОМЕРДОКУМЕНТА = \"\" ТО \"без номера\"}", "без номера"},
         {ViewModeEditText, "{ДАТАДОКУМЕНТА}", "05.01.2024"},
         {ViewModeCompose, "№ {НОМЕРДОКУМЕНТА}.", "№ ."},
@@ -238,7 +238,8 @@ TEST_F(SystemVariableTest, TheNumberIsMarkedInATextComposedForEditing)
         const char* filed;
         const char* result;
     } filings[] = {
-        {"№ <SPAN class=tervik-number></SPAN>.", "", "5", "№ <SPAN class=tervik-number>5</SPAN>."},
+        {"№ <SPAN class=tervik-number data-composed=\"\"></SPAN>.", "", "5",
+         "№ <SPAN class=tervik-number data-composed=\"\">5</SPAN>."},
         {"<p>№ <span class=\"tervik-number\"></span> и <span class=\"tervik-number\"></span></p>", "", "7-К",
          "<p>№ <span class=\"tervik-number\">7-К</span> и <span class=\"tervik-number\">7-К</span></p>"},
         {"№ <span class=\"tervik-number\"><b>15</b></span>", "15", "5", "№ <span class=\"tervik-number\">5</span>"},
@@ -246,6 +247,14 @@ TEST_F(SystemVariableTest, TheNumberIsMarkedInATextComposedForEditing)
          "№ <span class=\"tervik-number\">3 по ручному</span>"},
         {"№ <span class=\"tervik-number\">15</span>", "15", "1<2>", "№ <span class=\"tervik-number\">1&lt;2&gt;</span>"},
         {"№ <span class=\"other\"></span>", "", "5", "№ <span class=\"other\"></span>"},
+        // Filed again with the window as it was composed (the document holds
+        // the first record's number now): the marker's own number decides.
+        {"№ <span class=\"tervik-number\" data-composed=\"\"></span>", "5", "6",
+         "№ <span class=\"tervik-number\" data-composed=\"\">6</span>"},
+        {"№ <span class=\"tervik-number\" data-composed=\"1&lt;2&gt;\">1&lt;2&gt;</span>", "5", "6",
+         "№ <span class=\"tervik-number\" data-composed=\"1&lt;2&gt;\">6</span>"},
+        {"№ <span class=\"tervik-number\" data-composed=\"\">3 по ручному</span>", "5", "6",
+         "№ <span class=\"tervik-number\" data-composed=\"\">3 по ручному</span>"},
     };
     for (const auto& f : filings)
         EXPECT_EQ(fieldtext::WithDocumentNumber(u(f.page), u(f.shown), u(f.filed)), u(f.result)) << f.page;
