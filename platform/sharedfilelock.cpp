@@ -598,39 +598,9 @@ void CSharedFileLock::Release()
     }
     if (m_fd < 0)
         return;
-    const std::lock_guard<std::mutex> guard(g_mutex);
-    const auto it = g_entries.find({m_dev, m_ino});
-    bool unlock = true;
-    if (m_kind != Kind::Read) {
+    if (m_kind != Kind::Read)
         --t_held;
-        if (it != g_entries.end())
-            it->second.held.erase(m_offset);
-    } else if (m_classic && it != g_entries.end()) {
-        // The program's last reader of the byte lets its lock go.
-        const auto readers = it->second.readers.find(m_offset);
-        if (readers != it->second.readers.end() && --readers->second > 0)
-            unlock = false;
-        else if (readers != it->second.readers.end())
-            it->second.readers.erase(readers);
-    }
-    if (unlock)
-        Unlock(m_fd, m_offset, 1, m_classic);
-    if (it == g_entries.end()) {
-        ::close(m_fd);
-    } else {
-        Entry& entry = it->second;
-        // Another classic lock of this program in the file: closing would
-        // let it go.
-        if (m_classic && !entry.Empty())
-            entry.closeAtRelease.push_back(m_fd);
-        else
-            ::close(m_fd);
-        if (entry.Empty()) {
-            for (const int fd : entry.closeAtRelease)
-                ::close(fd);
-            g_entries.erase(it);
-        }
-    }
+    ReleaseByte(m_fd, m_dev, m_ino, m_offset, m_classic, m_kind == Kind::Read);
     m_fd = -1;
 }
 
