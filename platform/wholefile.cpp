@@ -687,12 +687,6 @@ bool ReadAll(const QByteArray& name, QByteArray* bytes)
     return true;
 }
 
-bool Exists(const QByteArray& name)
-{
-    struct stat st {};
-    return ::lstat(name.constData(), &st) == 0;
-}
-
 void SyncFolderOf(const QByteArray& name)
 {
     const int fd = ::open(FolderOfName(name).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

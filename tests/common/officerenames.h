@@ -152,8 +152,9 @@ inline void ExpectOnlyAWriterRenamesOrRemoves(const FileStep& step)
         EXPECT_TRUE(out.contains(QString::fromUtf8(rights))) << rights << " in " << out.toStdString();
         // Nothing changed.
         EXPECT_TRUE(officewriters::StateOf(path) == before) << "the file, its owner, rights or ACL changed";
-        if (!renamed.isEmpty())
+        if (!renamed.isEmpty()) {
             EXPECT_FALSE(QFileInfo::exists(renamed) || QFileInfo(renamed).isSymLink());
+        }
         for (qsizetype i = 0; i < watched.size(); ++i)
             EXPECT_EQ(testenv::ReadFileBytes(watched[i]), watchedBytes[i]) << watched[i].toStdString();
     }

@@ -189,10 +189,12 @@ inline void ExpectAFileWrittenAgainStaysItsOwners(const OfficeFileKind& kind, un
         const QByteArray name = QFile::encodeName(path);
         const QByteArray link = name + ".second-name";
         ASSERT_EQ(chmod(name.constData(), c.mode), 0);
-        if (c.acl)
+        if (c.acl) {
             ASSERT_TRUE(testenv::SetAcl(path, QStringLiteral("u:%1:rw-").arg(testenv::kOfficeUsers[1])));
-        if (c.hardLink)
+        }
+        if (c.hardLink) {
             ASSERT_EQ(::link(name.constData(), link.constData()), 0);
+        }
         struct stat before {};
         ASSERT_EQ(stat(name.constData(), &before), 0);
         const QByteArray aclBefore = testenv::AclOf(path);
