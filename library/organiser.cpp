@@ -4,11 +4,13 @@
 #include <QFileInfo>
 
 #include "model/datafolders.h"
+#include "model/fileaccess.h"
 #include "model/usersettings.h"
 #include "model/variablenames.h"
 #include "platform/notifier.h"
 #include "platform/oledate.h"
 #include "platform/programprofile.h"
+#include "platform/wholefile.h"
 
 namespace organiser_detail {
 
@@ -139,6 +141,33 @@ bool COrganiser::Report(const QString& text)
 {
     ShowMessage(text.isEmpty() ? QStringLiteral("Ошибка базы данных.") : text, MsgButtons::Ok, MsgIcon::None);
     return false;
+}
+
+QString COrganiser::ChangeRefusal() const
+{
+    if (!m_db.IsOpen())
+        return QString();
+    const QString path = m_db.GetName();
+    QString why;
+    if (!CDaoDatabase::IsServerName(path)) {
+        why = WriteProtectionReason(path);
+        if (why.isEmpty())
+            why = FolderChangeRefusal(QFileInfo(WrittenPathOf(path)).absolutePath());
+    }
+    if (why.isEmpty() && !m_db.CanUpdate())
+        why = QStringLiteral("она открыта только для чтения");
+    return why.isEmpty() ? QString()
+                         : QStringLiteral("База данных \"%1\" не может быть изменена: %2.")
+                               .arg(CDaoDatabase::ShownName(path), why);
+}
+
+bool COrganiser::RefuseChange()
+{
+    const QString refusal = ChangeRefusal();
+    if (refusal.isEmpty())
+        return false;
+    ShowMessage(refusal, MsgButtons::Ok, MsgIcon::Warning);
+    return true;
 }
 
 bool COrganiser::OpenDatabase(const QString& path, bool readOnly)
@@ -389,6 +418,8 @@ bool COrganiser::RunEditor(int key)
 
 bool COrganiser::NewRecord()
 {
+    if (RefuseChange())
+        return false;
     if (!m_rs->IsOpen())
         return false;
     if (!m_rs->AddNew() || !m_rs->Update())
@@ -415,6 +446,8 @@ bool COrganiser::NewRecord()
 
 bool COrganiser::EditRecord(int key)
 {
+    if (RefuseChange())
+        return false;
     m_currentKey = key;
     if (SeekRecord(key) < 0)
         return Report(QStringLiteral("Запись не найдена."));
@@ -426,6 +459,8 @@ bool COrganiser::EditRecord(int key)
 
 bool COrganiser::DeleteRecord(int key)
 {
+    if (RefuseChange())
+        return false;
     m_currentKey = key;
     if (ShowMessage(QStringLiteral("Удалить запись из базы данных?"), MsgButtons::YesNo, MsgIcon::Question)
         != MsgReply::Yes)
@@ -444,6 +479,8 @@ bool COrganiser::DeleteRecord(int key)
 
 bool COrganiser::NewTable(const QString& name)
 {
+    if (RefuseChange())
+        return false;
     if (!IsValidVariableName(name, false))
         return false;
     m_rs->Close();
@@ -460,6 +497,8 @@ bool COrganiser::NewTable(const QString& name)
 
 bool COrganiser::NewField(const QString& table, const QString& name)
 {
+    if (RefuseChange())
+        return false;
     if (!IsValidVariableName(name, false))
         return false;
     m_rs->Close();
@@ -471,6 +510,8 @@ bool COrganiser::NewField(const QString& table, const QString& name)
 
 bool COrganiser::RenameTable(const QString& table, const QString& newName)
 {
+    if (RefuseChange())
+        return false;
     if (!IsValidVariableName(newName, true))
         return false;
     m_rs->Close();
@@ -483,6 +524,8 @@ bool COrganiser::RenameTable(const QString& table, const QString& newName)
 
 bool COrganiser::RenameField(const QString& table, const QString& field, const QString& newName)
 {
+    if (RefuseChange())
+        return false;
     if (!IsValidVariableName(newName, true))
         return false;
     m_rs->Close();
@@ -493,6 +536,8 @@ bool COrganiser::RenameField(const QString& table, const QString& field, const Q
 
 bool COrganiser::DeleteTable(const QString& table)
 {
+    if (RefuseChange())
+        return false;
     if (ShowMessage(QStringLiteral("Удалить эту базу данных?"), MsgButtons::YesNo, MsgIcon::Question)
         != MsgReply::Yes)
         return false;
@@ -514,6 +559,8 @@ bool COrganiser::CanDeleteField(const QString& table, const QString& field)
 
 bool COrganiser::DeleteField(const QString& table, const QString& field)
 {
+    if (RefuseChange())
+        return false;
     if (!CanDeleteField(table, field))
         return false;
     if (ShowMessage(QStringLiteral("Удалить это поле?"), MsgButtons::YesNo, MsgIcon::Question) != MsgReply::Yes)

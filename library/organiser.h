@@ -96,6 +96,14 @@ public:
     // The reference database of the data folders.
     bool OpenDefaultDatabase();
     bool HasDatabase() const { return m_db.IsOpen(); }
+    // Why this user may not change the open database: its file's rights and
+    // owner, its folder's (the engine writes its journal beside the file), or
+    // a connection open only for reading; empty when he may. Every command
+    // that changes the database asks this before it asks the user anything
+    // (a question, a name, the record editor).
+    QString ChangeRefusal() const;
+    // Shows ChangeRefusal when there is one; true then.
+    bool RefuseChange();
     CDaoDatabase& Database() { return m_db; }
     // The message that the last failed opening showed.
     QString OpenError() const { return m_openError; }
@@ -149,6 +157,7 @@ public:
 
     // The record commands. New adds a row and opens the editor on it; a
     // cancelled editor removes the row again. All list the records again.
+    // Each is refused (RefuseChange) before the editor or the question.
     bool NewRecord();
     bool EditRecord(int key);
     // Asks "Удалить запись из базы данных?" first.
@@ -160,8 +169,10 @@ public:
     bool NewField(const QString& table, const QString& name);
     bool RenameTable(const QString& table, const QString& newName);
     bool RenameField(const QString& table, const QString& field, const QString& newName);
-    // Both ask first ("Удалить эту базу данных?", "Удалить это поле?"). The
-    // last shown field of a table is never deleted.
+    // The structure commands are refused (RefuseChange) before anything
+    // changes. Both deletions ask first ("Удалить эту базу данных?", "Удалить
+    // это поле?"), after the refusal. The last shown field of a table is
+    // never deleted.
     bool DeleteTable(const QString& table);
     bool DeleteField(const QString& table, const QString& field);
     // Whether the field may be deleted: a field of ordinal 1 or more of a table

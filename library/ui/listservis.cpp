@@ -207,6 +207,16 @@ void CMyTreeCtrlBases::OnItemChanged(QTreeWidgetItem* item, int)
     m_owner->RenameSelectedTable(label);
 }
 
+bool CMyTreeCtrlBases::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    // An editor already open stays as it is.
+    if (trigger != QAbstractItemView::NoEditTriggers && state() != QAbstractItemView::EditingState
+        && (editTriggers() & trigger) && index.isValid() && (model()->flags(index) & Qt::ItemIsEditable)
+        && m_owner->m_organiser.RefuseChange())
+        return false;
+    return QTreeWidget::edit(index, trigger, event);
+}
+
 void CMyTreeCtrlBases::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const OrganiserMode mode = m_owner->m_mode;
@@ -534,6 +544,9 @@ void CDlgListServis::OnDeleteRecord()
 
 void CDlgListServis::OnNewTable()
 {
+    // A database this user may not change is refused before the name is asked.
+    if (m_organiser.RefuseChange())
+        return;
     QTreeWidgetItem* selected = ChosenItem(m_tree);
     if ((selected && selected->data(0, Qt::UserRole).toInt() == kOrganiserFieldItem)
         || m_mode == OrganiserMode::FieldChooser) {
@@ -558,6 +571,8 @@ void CDlgListServis::OnNewTable()
 
 void CDlgListServis::NewField()
 {
+    if (m_organiser.RefuseChange())
+        return;
     CDlgSimple1 prompt(QStringLiteral(" Новое поле"), QStringLiteral("Название поля"), QString(), this);
     if (prompt.exec() != QDialog::Accepted)
         return;
@@ -583,6 +598,8 @@ void CDlgListServis::OnRenameItem()
 {
     QTreeWidgetItem* item = ChosenItem(m_tree);
     if (!item)
+        return;
+    if (m_organiser.RefuseChange())
         return;
     const bool table = m_mode == OrganiserMode::TableChooser
         || (m_mode == OrganiserMode::Organiser && item->data(0, Qt::UserRole).toInt() == kOrganiserTableItem);

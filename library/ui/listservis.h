@@ -36,6 +36,9 @@ public:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The label editor opens (F2, a click on the selected item) only when the
+    // database may change: a refusal comes before the new name is typed.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     // In mode 0 dotted lines join every item to its parent and its siblings, the
     // tables included, with a box to open and close a table.
     void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <functional>
 
 #include "common/pgserver.h"
 #include "common/printqstring.h"
@@ -322,6 +323,68 @@ TEST_P(OrganiserBackendTest, EditAndDeleteWorkOnTheChosenRecord)
     EXPECT_EQ(Rows("физлицо"), 3);
     EXPECT_EQ(Names(org), (QStringList{U("Сидоров"), U("Яковлев")}));
     EXPECT_EQ(messages.Texts().first(), U("Удалить запись из базы данных?"));
+}
+
+// A database file this user may not change refuses every command that would
+// change it before the question, the name or the record editor, and says
+// which file and its rights; nothing changes. The same commands on the file
+// made writable again ask and change as before.
+TEST_F(OrganiserTest, AReadOnlyDatabaseRefusesEveryChangeBeforeItAsks)
+{
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    COrganiser org(OrganiserMode::RecordChooser, U("физлицо"), -1);
+    ASSERT_TRUE(org.OpenDatabase(path));
+    ASSERT_TRUE(org.OpenRecordChooser());
+    int editorRuns = 0;
+    org.SetRecordEditor([&](CDaoDatabase&, const QString&, int) { return ++editorRuns, true; });
+    struct Command {
+        const char* name;
+        std::function<bool()> run;
+    };
+    const Command commands[] = {
+        {"NewRecord", [&] { return org.NewRecord(); }},
+        {"EditRecord", [&] { return org.EditRecord(1); }},
+        {"DeleteRecord", [&] { return org.DeleteRecord(1); }},
+        {"NewTable", [&] { return org.NewTable(U("договор")); }},
+        {"NewField", [&] { return org.NewField(U("физлицо"), U("улица")); }},
+        {"RenameTable", [&] { return org.RenameTable(U("физлицо"), U("человек")); }},
+        {"RenameField", [&] { return org.RenameField(U("физлицо"), U("город"), U("селение")); }},
+        {"DeleteTable", [&] { return org.DeleteTable(U("физлицо")); }},
+        {"DeleteField", [&] { return org.DeleteField(U("физлицо"), U("город")); }},
+    };
+    for (const Command& command : commands) {
+        SCOPED_TRACE(command.name);
+        messages.Clear();
+        // A question would take this «Да» and go on; only the refusal shows.
+        messages.QueueReply(MsgReply::Yes);
+        EXPECT_FALSE(command.run());
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        EXPECT_EQ(messages.Messages().front().buttons, MsgButtons::Ok);
+        const QString text = messages.Texts().first();
+        EXPECT_TRUE(text.startsWith(U("База данных \"") + CDaoDatabase::ShownName(path) + U("\" не может быть изменена: ")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(U("r--r--r--"))) << text.toStdString();
+    }
+    EXPECT_EQ(editorRuns, 0);
+    EXPECT_EQ(Rows("физлицо"), 4);
+    {
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(path, false, true));
+        EXPECT_EQ(db.GetTableNames(), (QStringList{U("MSysObjects"), U("физлицо"), U("msysмой")}));
+        QList<CDaoFieldInfo> fields;
+        ASSERT_TRUE(db.GetFields(U("физлицо"), fields));
+        EXPECT_EQ(fields.size(), 6);
+    }
+
+    // Writable again: the same organiser asks and deletes.
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(org.OpenDatabase(path));
+    ASSERT_TRUE(org.OpenRecordChooser());
+    messages.Clear();
+    messages.QueueReply(MsgReply::Yes);
+    EXPECT_TRUE(org.DeleteRecord(1));
+    EXPECT_EQ(messages.Texts(), QStringList{U("Удалить запись из базы данных?")});
+    EXPECT_EQ(Rows("физлицо"), 3);
 }
 
 TEST_P(OrganiserBackendTest, TableAndFieldChoosersListTheirChoice)

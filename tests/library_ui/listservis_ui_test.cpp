@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <functional>
@@ -256,6 +257,65 @@ TEST_F(ListServisUiTest, StructureButtonsMakeATableAndKeepItsLastField)
     CDaoDatabase db;
     ASSERT_TRUE(db.Open(path));
     EXPECT_EQ(db.GetTableNames(), (QStringList{U("физлицо"), U("контракт")}));
+}
+
+// A database file this user may not change: F2 on a table, «Новая», «Удалить»
+// and the record buttons say so before any editor, name prompt or question
+// opens, and the tree and the file stay as they were.
+TEST_F(ListServisUiTest, AReadOnlyDatabaseRefusesBeforeAnyEditorOrQuestion)
+{
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    CDlgListServis dialog(0, 0, QString(), -1, OrganiserMode::Organiser, nullptr, nullptr);
+    CMyTreeCtrlBases* tree = dialog.Tree();
+    ASSERT_TRUE(uitest::ShowAndFocus(&dialog, tree));
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* table = tree->topLevelItem(0);
+    tree->setCurrentItem(table);
+    dialog.List()->setCurrentRow(0);
+    for (int id : {1010, 1024, 1017, 1004, 1022, 1008})
+        ASSERT_TRUE(Control<QPushButton>(&dialog, id)->isEnabled()) << id;
+    // Whatever modal window comes up is counted and closed.
+    int modals = 0;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != &dialog) {
+            ++modals;
+            modal->close();
+        }
+    });
+    closer.start();
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"F2", [&] { QTest::keyClick(tree, Qt::Key_F2); }},
+        {"new table", [&] { Click(&dialog, 1010); }},
+        {"rename", [&] { Click(&dialog, 1024); }},
+        {"delete table", [&] { Click(&dialog, 1017); }},
+        {"new record", [&] { Click(&dialog, 1004); }},
+        {"edit record", [&] { Click(&dialog, 1022); }},
+        {"delete record", [&] { Click(&dialog, 1008); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        messages.Clear();
+        messages.QueueReply(MsgReply::Yes);
+        step.act();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(messages.Messages().size(), 1u) << messages.Texts().join(u'|').toStdString();
+        EXPECT_EQ(messages.Messages().front().buttons, MsgButtons::Ok);
+        EXPECT_TRUE(messages.Texts().first().contains(U("не может быть изменена")));
+        for (QLineEdit* editor : tree->findChildren<QLineEdit*>())
+            EXPECT_FALSE(editor->isVisible()) << "a label editor is open";
+        EXPECT_EQ(modals, 0);
+    }
+    closer.stop();
+    EXPECT_EQ(editorRuns, 0);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), U("физлицо"));
+    EXPECT_EQ(Rows(), 3);
 }
 
 TEST_F(ListServisUiTest, RecordChooserSearchesChoosesAndKeepsItsSize)
