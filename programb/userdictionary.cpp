@@ -72,7 +72,9 @@ bool ReadUtf16(const QByteArray& bytes, qsizetype from, bool bigEndian, QString*
 
 bool ReadUtf8(const QByteArray& bytes, QString* text)
 {
-    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The mark is the caller's to read: a U+FEFF here is the text's own.
+    QStringDecoder decode(QStringDecoder::Utf8,
+                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     *text = decode(bytes);
     return !decode.hasError();
 }
@@ -196,8 +198,14 @@ bool CUserDictionary::Encode(const std::set<QString>& words, const Format& forma
     QString text;
     if (!words.empty()) {
         // A list without a count whose first word is a number would read
-        // back with that word taken for a count: it gets one.
-        if (format.count || AllDigits(*words.begin()))
+        // back with that word taken for a count, and a file without a mark
+        // whose first word begins with what its bytes show as one (U+FEFF;
+        // U+FFFE, the mark of the other byte order) would lose that
+        // character as the mark: it gets one.
+        const QString& first = *words.begin();
+        const bool looksLikeMark =
+            !format.byteOrderMark && (first.startsWith(QChar(0xFEFF)) || first.startsWith(QChar(0xFFFE)));
+        if (format.count || AllDigits(first) || looksLikeMark)
             text += QString::number(qulonglong(words.size())) + format.lineEnd;
         for (const QString& word : words) {
             // Nothing is written that would not read back as this word.

@@ -162,6 +162,45 @@ TEST_F(UserDictionaryFile, ReadsEveryFormAndWritesItBackWhole)
     }
 }
 
+// A list without a mark or a count whose first word begins with what its
+// bytes would show as a byte order mark (U+FEFF, or U+FFFE, the mark of the
+// other byte order) is written with its count, so that the word keeps that
+// character when the file is read again; with a mark it needs none.
+TEST_F(UserDictionaryFile, AFirstWordThatLooksLikeAMarkKeepsItsCharacter)
+{
+    using Encoding = CUserDictionary::Format::Encoding;
+    const struct {
+        const char* name;
+        Encoding encoding;
+        bool mark;
+    } forms[] = {{"UTF-16LE", Encoding::Utf16LE, false}, {"UTF-16BE", Encoding::Utf16BE, false},
+                 {"UTF-8", Encoding::Utf8, false},       {"UTF-16LE with its mark", Encoding::Utf16LE, true},
+                 {"UTF-8 with its mark", Encoding::Utf8, true}};
+    for (const auto& form : forms) {
+        for (const char16_t first : {char16_t(0xFEFF), char16_t(0xFFFE)}) {
+            if (form.encoding == Encoding::Utf8 && first == 0xFFFE && !form.mark)
+                continue; // no mark's bytes in UTF-8, tried with its mark below
+            SCOPED_TRACE(std::string(form.name) + (first == 0xFEFF ? " U+FEFF" : " U+FFFE"));
+            CUserDictionary::Format format;
+            format.encoding = form.encoding;
+            format.byteOrderMark = form.mark;
+            format.count = false;
+            // The words in code-unit order: the one of that character first.
+            const std::set<QString> words{QString(QChar(first)) + QStringLiteral("кот"),
+                                          QString(QChar(0xFFFF)) + QStringLiteral("пес")};
+            ASSERT_EQ(words.begin()->front(), QChar(first));
+            QByteArray bytes;
+            ASSERT_TRUE(CUserDictionary::Encode(words, format, &bytes));
+            const CUserDictionary::Contents read = CUserDictionary::Decode(bytes);
+            ASSERT_TRUE(read.IsRead()) << read.problem.toStdString();
+            EXPECT_EQ(read.words, words);
+            EXPECT_EQ(read.format.encoding, form.encoding);
+            EXPECT_EQ(read.format.byteOrderMark, form.mark);
+            EXPECT_EQ(read.format.count, !form.mark);
+        }
+    }
+}
+
 // A file that is no word list this program reads (a program's bytes, text
 // with control codes, a broken encoding, half a character, no right to read
 // it): none of its words counts, the user is told why, and no save writes
