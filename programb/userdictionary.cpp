@@ -195,17 +195,30 @@ CUserDictionary::Contents CUserDictionary::Decode(const QByteArray& bytes)
 bool CUserDictionary::Encode(const std::set<QString>& words, const Format& format, QByteArray* bytes,
                              QString* unwritable)
 {
+    // A list without a count whose first word is a number would read back
+    // with that word taken for a count: it gets one.
+    const bool count = format.count || (!words.empty() && AllDigits(*words.begin()));
+    if (!EncodeWords(words, format, count, bytes, unwritable))
+        return false;
+    // A file without a mark whose bytes begin as a mark does (a first word
+    // of U+FEFF, or whose letters' bytes are those of a mark in this or
+    // another encoding: «яю» in Windows-1251) would lose them as the mark:
+    // it gets its count first, whose digit no mark begins with.
+    const auto startsWith = [&](const char* mark, qsizetype size) {
+        return bytes->size() >= size && std::memcmp(bytes->constData(), mark, size_t(size)) == 0;
+    };
+    if (!format.byteOrderMark && !count
+        && (startsWith("\xEF\xBB\xBF", 3) || startsWith("\xFF\xFE", 2) || startsWith("\xFE\xFF", 2)))
+        return EncodeWords(words, format, true, bytes, unwritable);
+    return true;
+}
+
+bool CUserDictionary::EncodeWords(const std::set<QString>& words, const Format& format, bool count,
+                                  QByteArray* bytes, QString* unwritable)
+{
     QString text;
     if (!words.empty()) {
-        // A list without a count whose first word is a number would read
-        // back with that word taken for a count, and a file without a mark
-        // whose first word begins with what its bytes show as one (U+FEFF;
-        // U+FFFE, the mark of the other byte order) would lose that
-        // character as the mark: it gets one.
-        const QString& first = *words.begin();
-        const bool looksLikeMark =
-            !format.byteOrderMark && (first.startsWith(QChar(0xFEFF)) || first.startsWith(QChar(0xFFFE)));
-        if (format.count || AllDigits(first) || looksLikeMark)
+        if (count)
             text += QString::number(qulonglong(words.size())) + format.lineEnd;
         for (const QString& word : words) {
             // Nothing is written that would not read back as this word.

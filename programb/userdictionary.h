@@ -89,6 +89,9 @@ public:
 
 private:
     void Insert(const QString& word);
+    // Encode's bytes, with the count line first when `count`.
+    static bool EncodeWords(const std::set<QString>& words, const Format& format, bool count, QByteArray* bytes,
+                            QString* unwritable);
 
     std::set<QString> m_words; // as written; QString's operator< compares code units
     std::set<QString> m_keys;  // their lower-case forms

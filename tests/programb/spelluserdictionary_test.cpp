@@ -162,42 +162,55 @@ TEST_F(UserDictionaryFile, ReadsEveryFormAndWritesItBackWhole)
     }
 }
 
-// A list without a mark or a count whose first word begins with what its
-// bytes would show as a byte order mark (U+FEFF, or U+FFFE, the mark of the
-// other byte order) is written with its count, so that the word keeps that
-// character when the file is read again; with a mark it needs none.
-TEST_F(UserDictionaryFile, AFirstWordThatLooksLikeAMarkKeepsItsCharacter)
+// A list without a mark or a count whose bytes would begin as a byte order
+// mark does (a first word of U+FEFF or U+FFFE; letters whose bytes are a
+// mark's in this encoding: «яю» in Windows-1251, U+BBEF U+6ABF in UTF-16LE)
+// is written with its count, so that the file reads back as these words in
+// this form; with a mark, or with a first word no mark begins, it needs none.
+TEST_F(UserDictionaryFile, AListWhoseBytesBeginAsAMarkDoesReadsBackWhole)
 {
     using Encoding = CUserDictionary::Format::Encoding;
+    const auto W = [](std::initializer_list<const char16_t*> words) {
+        std::set<QString> set;
+        for (const char16_t* word : words)
+            set.insert(QStringView(word).toString()); // fromUtf16 would take a U+FEFF for a mark
+        return set;
+    };
     const struct {
         const char* name;
         Encoding encoding;
         bool mark;
-    } forms[] = {{"UTF-16LE", Encoding::Utf16LE, false}, {"UTF-16BE", Encoding::Utf16BE, false},
-                 {"UTF-8", Encoding::Utf8, false},       {"UTF-16LE with its mark", Encoding::Utf16LE, true},
-                 {"UTF-8 with its mark", Encoding::Utf8, true}};
-    for (const auto& form : forms) {
-        for (const char16_t first : {char16_t(0xFEFF), char16_t(0xFFFE)}) {
-            if (form.encoding == Encoding::Utf8 && first == 0xFFFE && !form.mark)
-                continue; // no mark's bytes in UTF-8, tried with its mark below
-            SCOPED_TRACE(std::string(form.name) + (first == 0xFEFF ? " U+FEFF" : " U+FFFE"));
-            CUserDictionary::Format format;
-            format.encoding = form.encoding;
-            format.byteOrderMark = form.mark;
-            format.count = false;
-            // The words in code-unit order: the one of that character first.
-            const std::set<QString> words{QString(QChar(first)) + QStringLiteral("кот"),
-                                          QString(QChar(0xFFFF)) + QStringLiteral("пес")};
-            ASSERT_EQ(words.begin()->front(), QChar(first));
-            QByteArray bytes;
-            ASSERT_TRUE(CUserDictionary::Encode(words, format, &bytes));
-            const CUserDictionary::Contents read = CUserDictionary::Decode(bytes);
-            ASSERT_TRUE(read.IsRead()) << read.problem.toStdString();
-            EXPECT_EQ(read.words, words);
-            EXPECT_EQ(read.format.encoding, form.encoding);
-            EXPECT_EQ(read.format.byteOrderMark, form.mark);
-            EXPECT_EQ(read.format.count, !form.mark);
-        }
+        std::set<QString> words;
+        bool count; // written with its count
+    } cases[] = {
+        {"UTF-16LE, U+FEFF", Encoding::Utf16LE, false, W({u"\uFEFFкот", u"\uFFFFпес"}), true},
+        {"UTF-16LE, U+FFFE", Encoding::Utf16LE, false, W({u"\uFFFEкот", u"\uFFFFпес"}), true},
+        {"UTF-16LE, the UTF-8 mark's bytes", Encoding::Utf16LE, false, W({u"\uBBEF\u6ABFкот", u"\uFFFFпес"}), true},
+        {"UTF-16BE, U+FEFF", Encoding::Utf16BE, false, W({u"\uFEFFкот", u"\uFFFFпес"}), true},
+        {"UTF-16BE, U+FFFE", Encoding::Utf16BE, false, W({u"\uFFFEкот", u"\uFFFFпес"}), true},
+        {"UTF-8, U+FEFF", Encoding::Utf8, false, W({u"\uFEFFкот", u"\uFFFFпес"}), true},
+        {"Windows-1251, «яю»", Encoding::Windows1251, false, W({u"яюк", u"яя"}), true},
+        {"Windows-1251, «юя»", Encoding::Windows1251, false, W({u"юяк", u"яя"}), true},
+        {"Windows-1251, «п»ї»", Encoding::Windows1251, false, W({u"п»їк", u"яя"}), true},
+        {"Windows-1251, «яблоко»", Encoding::Windows1251, false, W({u"яблоко", u"яя"}), false},
+        {"UTF-16LE, «кот»", Encoding::Utf16LE, false, W({u"кот", u"\uFEFFпес"}), false},
+        {"UTF-16LE with its mark, U+FEFF", Encoding::Utf16LE, true, W({u"\uFEFFкот", u"\uFFFFпес"}), false},
+        {"UTF-8 with its mark, U+FEFF", Encoding::Utf8, true, W({u"\uFEFFкот", u"\uFFFFпес"}), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CUserDictionary::Format format;
+        format.encoding = c.encoding;
+        format.byteOrderMark = c.mark;
+        format.count = false;
+        QByteArray bytes;
+        EXPECT_TRUE(CUserDictionary::Encode(c.words, format, &bytes));
+        const CUserDictionary::Contents read = CUserDictionary::Decode(bytes);
+        EXPECT_TRUE(read.IsRead()) << read.problem.toStdString();
+        EXPECT_EQ(read.words, c.words);
+        EXPECT_EQ(read.format.encoding, c.encoding);
+        EXPECT_EQ(read.format.byteOrderMark, c.mark);
+        EXPECT_EQ(read.format.count, c.count) << bytes.toHex(' ').toStdString();
     }
 }
 
