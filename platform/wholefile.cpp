@@ -1369,8 +1369,29 @@ bool WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& writ
                 return fail(lock->Error());
             }
         }
-        if (WriteNewVersion(finalPath, version, exists ? &old : nullptr, bytes, &kept, &why))
+        // A copy an earlier write left beside this name (no record names
+        // it) guards nothing once the new version stands: it goes, where it
+        // is still the one found before the write (never a copy another
+        // write made meanwhile).
+        const QByteArray earlierName = QFile::encodeName(KeptCopyOf(finalPath));
+        const QByteArray writtenName = WrittenBytesOf(earlierName);
+        struct stat earlierBefore {};
+        struct stat writtenBefore {};
+        const bool hadEarlier = ::lstat(earlierName.constData(), &earlierBefore) == 0;
+        const bool hadWritten = ::lstat(writtenName.constData(), &writtenBefore) == 0;
+        if (WriteNewVersion(finalPath, version, exists ? &old : nullptr, bytes, &kept, &why)) {
+            const auto sameAsBefore = [](const QByteArray& name, const struct stat& before) {
+                struct stat now {};
+                return ::lstat(name.constData(), &now) == 0 && now.st_dev == before.st_dev
+                       && now.st_ino == before.st_ino && now.st_mtim.tv_sec == before.st_mtim.tv_sec
+                       && now.st_mtim.tv_nsec == before.st_mtim.tv_nsec;
+            };
+            if (hadEarlier && sameAsBefore(earlierName, earlierBefore))
+                DropCopy(earlierName);
+            if (hadWritten && sameAsBefore(writtenName, writtenBefore))
+                DropCopy(writtenName);
             return true;
+        }
         if (kept)
             return fail(why);
     }
@@ -1405,6 +1426,42 @@ FileRead ReadPlain(const QString& path)
     return read;
 }
 
+// The file while another program writes it in place and still holds its
+// in-place lock after the wait (a writer stalled, not ended): the file as
+// its write's copy holds it, never half written. Unreadable when the
+// record names a copy that is gone; the file as it is when no write has
+// begun (no record yet, no earlier version's copy to put back).
+FileRead ReadDuringWriteInPlace(const QString& path, const QString& finalPath)
+{
+    FileRead read;
+    read.status = FileRead::Status::Unreadable;
+    const int fd = ::open(QFile::encodeName(finalPath).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return read;
+    QByteArray now;
+    const bool readNow = ReadAllAt(fd, &now);
+    const InPlaceRecord record = RecordOf(fd);
+    QByteArray earlier;
+    const EarlierCopy verdict = readNow && !record.present
+                                    ? JudgeEarlierCopy(QFile::encodeName(KeptCopyOf(finalPath)), fd, now, &earlier)
+                                    : EarlierCopy::None;
+    ::close(fd);
+    if (record.present) {
+        const FoundCopy copy = CopyOf(record, finalPath);
+        if (!copy.name.isEmpty()) {
+            read.status = FileRead::Status::Read;
+            read.bytes = copy.bytes;
+        }
+        return read;
+    }
+    if (verdict == EarlierCopy::PutBack) {
+        read.status = FileRead::Status::Read;
+        read.bytes = std::move(earlier);
+        return read;
+    }
+    return ReadPlain(path);
+}
+
 } // namespace
 
 FileRead ReadFileWhole(const QString& path)
@@ -1421,12 +1478,17 @@ FileRead ReadFileWhole(const QString& path)
     for (int round = 0; round < 3; ++round) {
         FileRead kept;
         kept.status = FileRead::Status::Unreadable;
+        FileRead ended; // read whole, with the record of its ended write left on it
         {
             // Waits for a write in place to end, through whichever name it
             // goes (the lock of the file itself), and reads what the file
             // holds then, through the descriptor the lock is held on.
             const CSharedFileLock reading(finalPath, CSharedFileLock::kWaitMs, CSharedFileLock::Kind::Read);
             const int fd = reading.FileDescriptor();
+            // A write in place still going on after the wait (its writer
+            // stalled): the file is read as its copy holds it.
+            if (fd < 0 && reading.IsHeldElsewhere())
+                return ReadDuringWriteInPlace(path, finalPath);
             if (fd < 0)
                 return ReadPlain(path);
             FileRead now;
@@ -1440,12 +1502,18 @@ FileRead ReadFileWhole(const QString& path)
             const EarlierCopy verdict
                 = JudgeEarlierCopy(QFile::encodeName(KeptCopyOf(finalPath)), fd, now.bytes, &earlier);
             // No write in place that did not end: the file as it is (a copy
-            // that guards nothing is made void by the next writer).
-            if (!cutOff && verdict != EarlierCopy::PutBack)
-                return now;
-            // What the cut-off write's copy holds: read where this user may
-            // not put it back.
-            if (cutOff) {
+            // that guards nothing is made void by the next writer). A record
+            // of a write that ended (its writer stopped before it removed
+            // it) is removed now, where this user may, so that no later
+            // change of the file by a program that keeps no record is taken
+            // for that write cut off.
+            if (!cutOff && verdict != EarlierCopy::PutBack) {
+                if (!record.present)
+                    return now;
+                ended = std::move(now);
+            } else if (cutOff) {
+                // What the cut-off write's copy holds: read where this user
+                // may not put it back.
                 const FoundCopy copy = CopyOf(record, finalPath);
                 if (!copy.name.isEmpty()) {
                     kept.status = FileRead::Status::Read;
@@ -1455,6 +1523,12 @@ FileRead ReadFileWhole(const QString& path)
                 kept.status = FileRead::Status::Read;
                 kept.bytes = earlier;
             }
+        }
+        if (ended.IsRead()) {
+            QString ignored;
+            if (::faccessat(AT_FDCWD, QFile::encodeName(finalPath).constData(), W_OK, AT_EACCESS) == 0)
+                (void)Settle(finalPath, &ignored);
+            return ended;
         }
         // A write in place that did not end (its writer is gone, or still
         // writing after the wait): its copy is put back, where this user

@@ -1352,6 +1352,101 @@ TEST(WholeFile, CopiesOfEarlierVersionsAndOfGoneFilesAreJudged)
     EXPECT_FALSE(HasInPlaceRecord(path));
 }
 
+// What a reader takes for a write in place cut off is only that: a writer
+// stalled halfway (alive, its in-place lock held past the reader's wait)
+// leaves the reader the file as its copy holds it, never half written; a
+// write whose bytes all stand but whose record stayed (its writer stopped
+// before removing it) is settled by the next reader, so that a later change
+// by a program that keeps no record is never undone by the copy; a copy an
+// earlier write left beside a name goes with the new file saved under it
+// and is never read or put back in its place.
+TEST(WholeFile, OnlyAWriteCutOffIsTakenBackAndNeverAHalfWrittenFile)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    const QString folder = testenv::MakeOfficeFolder(QStringLiteral("whole-stalled"));
+    const QString first = folder + QStringLiteral("a.lst");
+    const QString second = folder + QStringLiteral("b.lst");
+    const QByteArray old = QByteArray("прежний список\n").repeated(10);
+    const QByteArray big(256 * 1024, 'x');
+    ASSERT_EQ(WriteAs(0, first, old), QByteArray("written"));
+    ASSERT_EQ(chmod(QFile::encodeName(first).constData(), 0664), 0);
+    ASSERT_EQ(link(QFile::encodeName(first).constData(), QFile::encodeName(second).constData()), 0);
+
+    // A writer stalled halfway: the cut-off write's record and copy, and a
+    // process holding the file's in-place lock until it is let go.
+    ASSERT_EQ(CutOffWriteAs(1, first, big, 64 * 1024), SIGXFSZ);
+    ASSERT_TRUE(HasInPlaceRecord(first));
+    int ready[2];
+    int go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t stalled = fork();
+    if (stalled == 0) {
+        close(ready[0]);
+        close(go[1]);
+        const CSharedFileLock lock(first);
+        const CSharedFileLock inPlace(first, CSharedFileLock::kWaitMs, CSharedFileLock::Kind::InPlace);
+        (void)!write(ready[1], lock.IsHeld() && inPlace.IsHeld() ? "1" : "0", 1);
+        char c;
+        (void)!read(go[0], &c, 1);
+        _exit(0);
+    }
+    close(ready[1]);
+    close(go[0]);
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    EXPECT_EQ(c, '1');
+    const QByteArray half = testenv::ReadFileBytes(first);
+    EXPECT_NE(half, old);
+    EXPECT_EQ(OpenAs(2, second), old) << "read half written while its writer stalled";
+    EXPECT_EQ(testenv::ReadFileBytes(first), half) << "nothing is put back under a writer";
+    close(go[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(stalled, &status, 0), stalled);
+    close(ready[0]);
+    EXPECT_EQ(OpenAs(2, first), old);
+    EXPECT_FALSE(HasInPlaceRecord(first));
+
+    // A write whose bytes all stand, its record left on the file: read as
+    // it is, and settled; a later change in place by a program that keeps
+    // no record stays.
+    ASSERT_EQ(CutOffWriteAs(1, first, big, 64 * 1024), SIGXFSZ);
+    {
+        const int fd = open(QFile::encodeName(first).constData(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(pwrite(fd, big.constData(), size_t(big.size()), 0), big.size());
+        ASSERT_EQ(ftruncate(fd, big.size()), 0);
+        close(fd);
+    }
+    ASSERT_TRUE(HasInPlaceRecord(first));
+    EXPECT_EQ(OpenAs(2, second), big);
+    EXPECT_FALSE(HasInPlaceRecord(first)) << "a reader who may write settles an ended write";
+    EXPECT_EQ(CopiesIn(folder), QStringList());
+    {
+        // In place, as a program that keeps no record writes (cp, an editor
+        // keeping the links): the same inode, the stale record on it.
+        QFile other(first);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(other.write("правка другой программой"), qint64(std::strlen("правка другой программой")));
+        other.close();
+    }
+    EXPECT_EQ(OpenAs(0, second), QByteArray("правка другой программой"));
+    EXPECT_EQ(OpenAs(1, first), QByteArray("правка другой программой"));
+
+    // A copy an earlier write left beside a name where no file is: the new
+    // file saved under that name is what everyone reads.
+    const QString fresh = folder + QStringLiteral("Новый.lst");
+    const QString orphan = KeptCopyOf(fresh);
+    ASSERT_TRUE(testenv::WriteFileBytes(orphan, "копия давно удаленного файла"));
+    ASSERT_EQ(chown(QFile::encodeName(orphan).constData(), testenv::kOfficeUsers[1], testenv::kOfficeGroup), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(orphan).constData(), 0664), 0);
+    EXPECT_EQ(SaveAs(0, fresh, "новый файл"), QByteArray("written"));
+    EXPECT_EQ(OpenAs(2, fresh), QByteArray("новый файл"));
+    EXPECT_EQ(OpenAs(0, fresh), QByteArray("новый файл"));
+    EXPECT_FALSE(QFileInfo::exists(orphan) && QFileInfo(orphan).size() > 0);
+}
+
 // The first thing after a write in place cut off halfway is a save (no
 // opening before it), by whichever way that save writes: the owner's new
 // version renamed into place, another user's write in place, a write
