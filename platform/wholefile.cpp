@@ -914,6 +914,29 @@ bool IsCutOffWrite(const QByteArray& file, const QByteArray& old, const QByteArr
     return suffix <= prefix;
 }
 
+// Whether the file may be what the recorded write left when it did not
+// end. That write (WriteInPlace) writes the new bytes from the start and
+// then cuts the file to their size, and never touches a byte past them: a
+// file it left is as long as the old one up to the longer of the two, or
+// exactly as long as the new bytes, and past the new bytes it holds the
+// old ones (`old`, when the copy is at hand). A file of another size, or
+// whose bytes past the new ones are not the old ones, was changed since by
+// a program that keeps no record: the write ended before that, and its
+// record guards nothing.
+bool MayBeLeftByRecordedWrite(const QByteArray& file, const InPlaceRecord& record, const QByteArray* old)
+{
+    const qint64 size = file.size();
+    if (size != record.newSize && (size < record.oldSize || size > std::max(record.oldSize, record.newSize)))
+        return false;
+    if (old == nullptr || old->size() != record.oldSize)
+        return true;
+    for (qint64 at = record.newSize; at < std::min(size, record.oldSize); ++at) {
+        if (file.at(at) != old->at(at))
+            return false;
+    }
+    return true;
+}
+
 EarlierCopy JudgeEarlierCopy(const QByteArray& copy, int fd, const QByteArray& fileBytes, QByteArray* kept)
 {
     struct stat c {};
@@ -954,8 +977,9 @@ Settling PutBackKeptCopy(int fd, const QString& finalPath, QString* why)
     }
     const InPlaceRecord record = RecordOf(fd);
     if (record.present) {
-        const bool ended = now.size() == record.newSize && DigestOf(now) == record.newDigest;
         const FoundCopy copy = CopyOf(record, finalPath);
+        const bool ended = (now.size() == record.newSize && DigestOf(now) == record.newDigest)
+                           || !MayBeLeftByRecordedWrite(now, record, copy.name.isEmpty() ? nullptr : &copy.bytes);
         if (!ended) {
             if (copy.name.isEmpty())
                 return Settling::NoCopy;
@@ -1496,8 +1520,11 @@ FileRead ReadFileWhole(const QString& path)
                 return read;
             now.status = FileRead::Status::Read;
             const InPlaceRecord record = RecordOf(fd);
+            const FoundCopy recordedCopy = record.present ? CopyOf(record, finalPath) : FoundCopy();
             const bool cutOff = record.present
-                                && !(now.bytes.size() == record.newSize && DigestOf(now.bytes) == record.newDigest);
+                                && !(now.bytes.size() == record.newSize && DigestOf(now.bytes) == record.newDigest)
+                                && MayBeLeftByRecordedWrite(now.bytes, record,
+                                                            recordedCopy.name.isEmpty() ? nullptr : &recordedCopy.bytes);
             QByteArray earlier;
             const EarlierCopy verdict
                 = JudgeEarlierCopy(QFile::encodeName(KeptCopyOf(finalPath)), fd, now.bytes, &earlier);
@@ -1514,10 +1541,9 @@ FileRead ReadFileWhole(const QString& path)
             } else if (cutOff) {
                 // What the cut-off write's copy holds: read where this user
                 // may not put it back.
-                const FoundCopy copy = CopyOf(record, finalPath);
-                if (!copy.name.isEmpty()) {
+                if (!recordedCopy.name.isEmpty()) {
                     kept.status = FileRead::Status::Read;
-                    kept.bytes = copy.bytes;
+                    kept.bytes = recordedCopy.bytes;
                 }
             } else {
                 kept.status = FileRead::Status::Read;

@@ -1434,6 +1434,28 @@ TEST(WholeFile, OnlyAWriteCutOffIsTakenBackAndNeverAHalfWrittenFile)
     EXPECT_EQ(OpenAs(0, second), QByteArray("правка другой программой"));
     EXPECT_EQ(OpenAs(1, first), QByteArray("правка другой программой"));
 
+    // The same write whose record stayed, and the change in place by a
+    // program that keeps no record made before anyone read the file: a
+    // file no cut-off of that write could leave (longer than both versions,
+    // shorter than the old one) is the change, never taken back.
+    for (const QByteArray& change : {QByteArray(300 * 1024, 'y'), QByteArray("короче")}) {
+        SCOPED_TRACE(change.size());
+        ASSERT_EQ(SaveAs(0, first, old), QByteArray("written"));
+        ASSERT_EQ(CutOffWriteAs(1, first, big, 64 * 1024), SIGXFSZ);
+        const int fd = open(QFile::encodeName(first).constData(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(pwrite(fd, big.constData(), size_t(big.size()), 0), big.size());
+        ASSERT_EQ(ftruncate(fd, big.size()), 0);
+        ASSERT_EQ(pwrite(fd, change.constData(), size_t(change.size()), 0), change.size());
+        ASSERT_EQ(ftruncate(fd, change.size()), 0);
+        close(fd);
+        ASSERT_TRUE(HasInPlaceRecord(first));
+        EXPECT_EQ(OpenAs(0, second), change);
+        EXPECT_EQ(testenv::ReadFileBytes(first), change);
+        EXPECT_FALSE(HasInPlaceRecord(first));
+        EXPECT_EQ(CopiesIn(folder), QStringList());
+    }
+
     // A copy an earlier write left beside a name where no file is: the new
     // file saved under that name is what everyone reads.
     const QString fresh = folder + QStringLiteral("Новый.lst");
