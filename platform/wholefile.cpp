@@ -915,21 +915,29 @@ bool IsCutOffWrite(const QByteArray& file, const QByteArray& old, const QByteArr
 }
 
 // Whether the file may be what the recorded write left when it did not
-// end. That write (WriteInPlace) writes the new bytes from the start and
+// end, or what a putting back of its copy left when that was cut off in
+// turn. That write (WriteInPlace) writes the new bytes from the start and
 // then cuts the file to their size, and never touches a byte past them: a
 // file it left is as long as the old one up to the longer of the two, or
 // exactly as long as the new bytes, and past the new bytes it holds the
-// old ones (`old`, when the copy is at hand). A file of another size, or
-// whose bytes past the new ones are not the old ones, was changed since by
-// a program that keeps no record: the write ended before that, and its
-// record guards nothing.
+// old ones (`old`, when the copy is at hand); a putting back cut off
+// leaves the old bytes from the start over that. A file longer than both
+// versions, or of another shape, was changed since by a program that
+// keeps no record: the write ended before that, and its record guards
+// nothing.
 bool MayBeLeftByRecordedWrite(const QByteArray& file, const InPlaceRecord& record, const QByteArray* old)
 {
     const qint64 size = file.size();
-    if (size != record.newSize && (size < record.oldSize || size > std::max(record.oldSize, record.newSize)))
+    // Neither that write nor a putting back of its copy (which writes the
+    // old bytes from the start) makes a file longer than both versions.
+    if (size > std::max(record.oldSize, record.newSize))
         return false;
     if (old == nullptr || old->size() != record.oldSize)
         return true;
+    // Shorter than the old file and not the new size: a putting back of
+    // the copy cut off, the old bytes from the start.
+    if (size != record.newSize && size < record.oldSize)
+        return old->startsWith(file);
     for (qint64 at = record.newSize; at < std::min(size, record.oldSize); ++at) {
         if (file.at(at) != old->at(at))
             return false;
@@ -1451,39 +1459,68 @@ FileRead ReadPlain(const QString& path)
 }
 
 // The file while another program writes it in place and still holds its
-// in-place lock after the wait (a writer stalled, not ended): the file as
-// its write's copy holds it, never half written. Unreadable when the
-// record names a copy that is gone; the file as it is when no write has
-// begun (no record yet, no earlier version's copy to put back).
-FileRead ReadDuringWriteInPlace(const QString& path, const QString& finalPath)
+// in-place lock after the wait (a writer stalled, not ended), read without
+// that lock: its bytes and its record are taken together only when neither
+// changed while they were read (else read again). The file as the write's
+// copy holds it while a recorded write has not ended; the file as it is
+// when the record names a write that ended, or one the file was changed
+// since, or when no write has begun (no record, no earlier version's copy
+// to put back). Unreadable when the file keeps changing, or a write that
+// did not end has lost its copy.
+FileRead ReadDuringWriteInPlace(const QString& finalPath)
 {
     FileRead read;
     read.status = FileRead::Status::Unreadable;
     const int fd = ::open(QFile::encodeName(finalPath).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return read;
-    QByteArray now;
-    const bool readNow = ReadAllAt(fd, &now);
-    const InPlaceRecord record = RecordOf(fd);
-    QByteArray earlier;
-    const EarlierCopy verdict = readNow && !record.present
-                                    ? JudgeEarlierCopy(QFile::encodeName(KeptCopyOf(finalPath)), fd, now, &earlier)
-                                    : EarlierCopy::None;
-    ::close(fd);
-    if (record.present) {
+    const auto same = [](const struct stat& a, const struct stat& b) {
+        return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec
+               && a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+    };
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        struct stat before {};
+        struct stat after {};
+        QByteArray now;
+        if (::fstat(fd, &before) != 0)
+            break;
+        const InPlaceRecord record = RecordOf(fd);
+        if (!ReadAllAt(fd, &now))
+            break;
+        const InPlaceRecord recordAfter = RecordOf(fd);
+        if (::fstat(fd, &after) != 0)
+            break;
+        if (record.present != recordAfter.present || RecordBytes(record) != RecordBytes(recordAfter))
+            continue;
+        const bool steady = same(before, after);
+        if (!record.present) {
+            if (!steady)
+                continue;
+            QByteArray earlier;
+            const EarlierCopy verdict =
+                JudgeEarlierCopy(QFile::encodeName(KeptCopyOf(finalPath)), fd, now, &earlier);
+            read.status = FileRead::Status::Read;
+            read.bytes = verdict == EarlierCopy::PutBack ? std::move(earlier) : std::move(now);
+            break;
+        }
+        // The file as it is only when it held still while it was read: a
+        // file being written is what its copy holds.
         const FoundCopy copy = CopyOf(record, finalPath);
+        const bool ended = now.size() == record.newSize && DigestOf(now) == record.newDigest;
+        if (steady && (ended || !MayBeLeftByRecordedWrite(now, record, copy.name.isEmpty() ? nullptr : &copy.bytes))) {
+            read.status = FileRead::Status::Read;
+            read.bytes = std::move(now);
+            break;
+        }
         if (!copy.name.isEmpty()) {
             read.status = FileRead::Status::Read;
             read.bytes = copy.bytes;
+            break;
         }
-        return read;
+        // The copy is gone: its write may have ended meanwhile; read again.
     }
-    if (verdict == EarlierCopy::PutBack) {
-        read.status = FileRead::Status::Read;
-        read.bytes = std::move(earlier);
-        return read;
-    }
-    return ReadPlain(path);
+    ::close(fd);
+    return read;
 }
 
 } // namespace
@@ -1512,7 +1549,7 @@ FileRead ReadFileWhole(const QString& path)
             // A write in place still going on after the wait (its writer
             // stalled): the file is read as its copy holds it.
             if (fd < 0 && reading.IsHeldElsewhere())
-                return ReadDuringWriteInPlace(path, finalPath);
+                return ReadDuringWriteInPlace(finalPath);
             if (fd < 0)
                 return ReadPlain(path);
             FileRead now;
