@@ -10,7 +10,6 @@
 #include "platform/notifier.h"
 #include "platform/oledate.h"
 #include "platform/programprofile.h"
-#include "platform/wholefile.h"
 
 namespace organiser_detail {
 
@@ -148,12 +147,7 @@ QString COrganiser::ChangeRefusal() const
     if (!m_db.IsOpen())
         return QString();
     const QString path = m_db.GetName();
-    QString why;
-    if (!CDaoDatabase::IsServerName(path)) {
-        why = WriteProtectionReason(path);
-        if (why.isEmpty())
-            why = FolderChangeRefusal(QFileInfo(WrittenPathOf(path)).absolutePath());
-    }
+    QString why = DatabaseFileChangeRefusal(path);
     if (why.isEmpty() && !m_db.CanUpdate())
         why = QStringLiteral("она открыта только для чтения");
     return why.isEmpty() ? QString()

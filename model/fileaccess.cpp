@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/archive.h"
+#include "platform/database.h"
 #include "platform/notifier.h"
 #include "platform/wholefile.h"
 
@@ -151,6 +152,20 @@ QString WriteProtectionReason(const QString& path)
             .arg(FileRightsText(path));
     }
     return QString();
+}
+
+QString DatabaseFileChangeRefusal(const QString& path, bool* ofFolder)
+{
+    if (ofFolder != nullptr)
+        *ofFolder = false;
+    if (path.isEmpty() || CDaoDatabase::IsServerName(path))
+        return QString();
+    if (const QString file = WriteProtectionReason(path); !file.isEmpty())
+        return file;
+    const QString folder = FolderChangeRefusal(QFileInfo(WrittenPathOf(path)).absolutePath());
+    if (ofFolder != nullptr)
+        *ofFolder = !folder.isEmpty();
+    return folder;
 }
 
 QString WriteFailureReason(const QString& path)

@@ -56,6 +56,11 @@ void ReportWriteFailure(const QString& path); // "Не удалось сохра
 // rights and owner and whom to ask. Empty when neither, or no plain file is
 // there.
 QString WriteProtectionReason(const QString& path);
+// Why this user may not change the database file at `path`: the file's own
+// protection (WriteProtectionReason), else its folder's, where the engine
+// writes its journal beside the file (FolderChangeRefusal; *ofFolder true
+// then). Empty when he may, and for a server database.
+QString DatabaseFileChangeRefusal(const QString& path, bool* ofFolder = nullptr);
 // The reason ReportWriteFailure gives (taken: it is told once), for a
 // message of the caller's own.
 QString WriteFailureReason(const QString& path);

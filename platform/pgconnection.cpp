@@ -263,6 +263,55 @@ namespace {
 
 // The options whose values are secrets (the client library marks them as
 // such, shown as "*"): the password and the passphrase of the client's key.
+// One keyword = value pair of a connection string, read as libpq reads it,
+// from `*at` on (moved past it): where it starts and ends (a quoted value
+// with its quotes and escapes), its keyword, and whether an "=" follows the
+// keyword (else it is no pair). False at the end of the text.
+struct ConnectionPair {
+    qsizetype start = 0;
+    qsizetype end = 0;
+    QString keyword;
+    bool hasEquals = false;
+};
+
+bool NextConnectionPair(const QString& text, qsizetype* at, ConnectionPair* pair)
+{
+    qsizetype i = *at;
+    const qsizetype n = text.size();
+    while (i < n && text.at(i).isSpace())
+        ++i;
+    if (i >= n) {
+        *at = i;
+        return false;
+    }
+    pair->start = i;
+    while (i < n && text.at(i) != QLatin1Char('=') && !text.at(i).isSpace())
+        ++i;
+    pair->keyword = text.mid(pair->start, i - pair->start);
+    while (i < n && text.at(i).isSpace())
+        ++i;
+    pair->hasEquals = i < n && text.at(i) == QLatin1Char('=');
+    if (pair->hasEquals)
+        ++i;
+    while (i < n && text.at(i).isSpace())
+        ++i;
+    if (i < n && text.at(i) == QLatin1Char('\'')) {
+        for (++i; i < n && text.at(i) != QLatin1Char('\''); ++i) {
+            if (text.at(i) == QLatin1Char('\\'))
+                ++i;
+        }
+        ++i;
+    } else {
+        for (; i < n && !text.at(i).isSpace(); ++i) {
+            if (text.at(i) == QLatin1Char('\\'))
+                ++i;
+        }
+    }
+    pair->end = qMin(i, n);
+    *at = i;
+    return true;
+}
+
 bool IsSecretKey(QStringView key)
 {
     const QStringView k = key.trimmed();
@@ -328,46 +377,20 @@ QString CutPasswordText(const QString& name, bool* cut = nullptr)
     }
     // keyword = value pairs, read as libpq reads them.
     QStringList kept;
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n) {
-        while (i < n && text.at(i).isSpace())
-            ++i;
-        if (i >= n)
-            break;
-        const qsizetype start = i;
-        while (i < n && text.at(i) != QLatin1Char('=') && !text.at(i).isSpace())
-            ++i;
-        const QString key = text.mid(start, i - start);
-        while (i < n && text.at(i).isSpace())
-            ++i;
-        const bool isPassword = IsSecretKey(key);
-        if (i >= n || text.at(i) != QLatin1Char('=')) {
+    qsizetype at = 0;
+    for (ConnectionPair pair; NextConnectionPair(text, &at, &pair);) {
+        const bool isPassword = IsSecretKey(pair.keyword);
+        if (!pair.hasEquals) {
             // Not a pair: the rest is kept unless it could hold a password.
-            const QString rest = text.mid(start);
+            const QString rest = text.mid(pair.start);
             if (!isPassword && !rest.contains(QLatin1String("password"), Qt::CaseInsensitive))
                 kept << rest;
             else
                 anyCut = true;
             break;
         }
-        ++i;
-        while (i < n && text.at(i).isSpace())
-            ++i;
-        if (i < n && text.at(i) == QLatin1Char('\'')) {
-            for (++i; i < n && text.at(i) != QLatin1Char('\''); ++i) {
-                if (text.at(i) == QLatin1Char('\\'))
-                    ++i;
-            }
-            ++i;
-        } else {
-            for (; i < n && !text.at(i).isSpace(); ++i) {
-                if (text.at(i) == QLatin1Char('\\'))
-                    ++i;
-            }
-        }
         if (!isPassword)
-            kept << text.mid(start, qMin(i, n) - start);
+            kept << text.mid(pair.start, pair.end - pair.start);
         else
             anyCut = true;
     }
@@ -601,37 +624,10 @@ namespace {
 QString WithoutPairs(const QString& text, QLatin1StringView key)
 {
     QStringList kept;
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n) {
-        while (i < n && text.at(i).isSpace())
-            ++i;
-        if (i >= n)
-            break;
-        const qsizetype start = i;
-        while (i < n && text.at(i) != QLatin1Char('=') && !text.at(i).isSpace())
-            ++i;
-        const QString keyword = text.mid(start, i - start);
-        while (i < n && text.at(i).isSpace())
-            ++i;
-        if (i < n && text.at(i) == QLatin1Char('='))
-            ++i;
-        while (i < n && text.at(i).isSpace())
-            ++i;
-        if (i < n && text.at(i) == QLatin1Char('\'')) {
-            for (++i; i < n && text.at(i) != QLatin1Char('\''); ++i) {
-                if (text.at(i) == QLatin1Char('\\'))
-                    ++i;
-            }
-            ++i;
-        } else {
-            for (; i < n && !text.at(i).isSpace(); ++i) {
-                if (text.at(i) == QLatin1Char('\\'))
-                    ++i;
-            }
-        }
-        if (keyword != key)
-            kept << text.mid(start, qMin(i, n) - start);
+    qsizetype at = 0;
+    for (ConnectionPair pair; NextConnectionPair(text, &at, &pair);) {
+        if (pair.keyword != key)
+            kept << text.mid(pair.start, pair.end - pair.start);
     }
     return kept.join(QLatin1Char(' '));
 }

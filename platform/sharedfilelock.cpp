@@ -57,6 +57,21 @@ constexpr long long kFileWriteByte = (1ll << 62) + 1;
 std::mutex g_mutex;
 std::map<std::pair<unsigned long long, unsigned long long>, Entry> g_entries;
 
+// Gives up a descriptor of the file (device, inode) on which no lock was
+// taken (the try failed, or the name holds another file now), with g_mutex
+// held: closing it would let a classic lock this program holds in the file
+// go, so it is closed at that lock's release then; the file's entry goes
+// when nothing of it is left.
+void GiveUpDescriptor(int fd, unsigned long long dev, unsigned long long ino, Entry& entry)
+{
+    if (g_classicOnly.load() && !entry.Empty())
+        entry.closeAtRelease.push_back(fd);
+    else
+        ::close(fd);
+    if (entry.Empty() && entry.closeAtRelease.empty())
+        g_entries.erase({dev, ino});
+}
+
 struct flock Range(short type, long long start, long long length)
 {
     struct flock fl {};
@@ -417,14 +432,7 @@ CSharedFileLock::CSharedFileLock(const QString& path, int waitMs, Kind kind)
                 }
             }
             if (replaced || !IsBusyError(error) || deadline.hasExpired()) {
-                // Closing a descriptor of a file in which this program holds
-                // a classic lock would let that lock go: closed at its release.
-                if (g_classicOnly.load() && !entry.Empty())
-                    entry.closeAtRelease.push_back(fd);
-                else
-                    ::close(fd);
-                if (entry.Empty() && entry.closeAtRelease.empty())
-                    g_entries.erase({m_dev, m_ino});
+                GiveUpDescriptor(fd, m_dev, m_ino, entry);
                 fd = -1;
             }
         }
@@ -532,12 +540,7 @@ int CSharedFileLock::TakeFileLock(const QString& path, long long offset, short t
                 }
             }
             if (replaced || !IsBusyError(error) || deadline.hasExpired()) {
-                if (g_classicOnly.load() && !entry.Empty())
-                    entry.closeAtRelease.push_back(fd);
-                else
-                    ::close(fd);
-                if (entry.Empty() && entry.closeAtRelease.empty())
-                    g_entries.erase({m_fileDev, m_fileIno});
+                GiveUpDescriptor(fd, m_fileDev, m_fileIno, entry);
                 fd = -1;
             }
         }

@@ -11,7 +11,6 @@
 #include "platform/notifier.h"
 #include "platform/recordset.h"
 #include "platform/settingsstore.h"
-#include "platform/wholefile.h"
 #include "document/appstate.h"
 
 namespace {
@@ -77,14 +76,14 @@ QString RegisterReadOnlyReason(const QString& path)
     if (path.isEmpty() || CDaoDatabase::IsServerName(path))
         return QStringLiteral("база данных реестра доступна только для чтения");
     const QString shown = ShownPath(path);
-    const QString file = WriteProtectionReason(path);
-    if (!file.isEmpty())
-        return QStringLiteral("файл реестра \"%1\" открыт только для чтения: %2").arg(shown, file);
-    const QString folder = FolderChangeRefusal(QFileInfo(WrittenPathOf(path)).absolutePath());
-    if (!folder.isEmpty())
+    bool ofFolder = false;
+    const QString refusal = DatabaseFileChangeRefusal(path, &ofFolder);
+    if (!refusal.isEmpty() && !ofFolder)
+        return QStringLiteral("файл реестра \"%1\" открыт только для чтения: %2").arg(shown, refusal);
+    if (!refusal.isEmpty())
         return QStringLiteral("файл реестра \"%1\" можно изменять, а его папку нельзя: программа записывает изменения "
                               "реестра через журнал, который делает рядом с файлом; %2")
-            .arg(shown, folder);
+            .arg(shown, refusal);
     return QStringLiteral("файл реестра \"%1\" доступен только для чтения").arg(shown);
 }
 

@@ -21,7 +21,6 @@
 #include "appshell/ui/programservices.h"
 #include "appshell/ui/sharedcommands.h"
 #include "platform/database.h"
-#include "platform/wholefile.h"
 #include "register/registercard.h"
 #include "register/registertable.h"
 
@@ -220,10 +219,7 @@ QString BinderRecordDeleteRefusal(const QString& dbPath)
         return QString();
     // The engine keeps its journal beside the file: a folder that takes no
     // new file keeps the record too.
-    const bool refused =
-        !db.CanUpdate() ||
-        (!CDaoDatabase::IsServerName(dbPath) &&
-         !FolderChangeRefusal(QFileInfo(WrittenPathOf(dbPath)).absolutePath()).isEmpty());
+    const bool refused = !db.CanUpdate() || !DatabaseFileChangeRefusal(dbPath).isEmpty();
     return refused ? QStringLiteral("Запись о документе не может быть удалена: %1.").arg(RegisterReadOnlyReason(dbPath))
                    : QString();
 }
